@@ -1,0 +1,20 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+
+bool Component::IsLive() const { return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy(); }
+
+void Component::SetEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  OnEnabledChanged(on);
+}
+
+void Behaviour::OnEnabledChanged(bool now) {
+  if (World* w = World::CurrentOrNull()) w->EnabledChanged(*this, now);
+}
+
+}  // namespace eng
