@@ -27,3 +27,15 @@ class CanvasGroup : public Component {
 };
 
 }  // namespace eng
+
+namespace eng {
+
+// Clips everything below its object to the object's UI rect (a scroll view's
+// window): parts outside are neither drawn nor hit by the pointer.
+class RectMask : public Component {
+ public:
+  static constexpr const char* kKind = "RectMask";
+  const char* KindName() const override { return kKind; }
+};
+
+}  // namespace eng

@@ -14,6 +14,8 @@ struct DrawItem {
   int sequence;
   float groupAlpha;  // product of the canvas groups above
   bool raycastBlocked;  // a canvas group above switches ray casts off
+  bool clipped;         // a RectMask above limits it to `clip`
+  float clip[4];        // canvas px: left, bottom, right, top
 };
 
 // Fills `out` (cleared first) with every active object, in drawing order.

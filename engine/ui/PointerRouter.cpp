@@ -52,6 +52,8 @@ SceneObject* PointerRouter::Raycast(Vec2 canvas) {
   const Vec2 worldPt = canvas / kPixelsPerUnit;
   for (auto it = draw_.rbegin(); it != draw_.rend(); ++it) {
     if (it->raycastBlocked) continue;
+    if (it->clipped && (canvas.x < it->clip[0] || canvas.y < it->clip[1] || canvas.x > it->clip[2] || canvas.y > it->clip[3]))
+      continue;
     SceneObject* obj = it->object;
     auto* img = obj->Get<Image>();
     if (!img || !img->enabled() || !img->raycastTarget) continue;
