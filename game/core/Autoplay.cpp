@@ -11,3 +11,5 @@ Autoplay::Autoplay(eng::World& world, std::string route) : world_(world), route_
 int Autoplay::ExitCode() const { return 1; }
 
 }  // namespace game
+
+game::Autoplay::~Autoplay() = default;
