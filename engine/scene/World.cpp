@@ -32,13 +32,9 @@ World::~World() {
   g_world = this;
   scheduler_.Clear();
   tweens_.Clear();
-  for (auto& slot : comps_) {
-    if (!slot.ptr) continue;
-    if (auto* t = dynamic_cast<BoxTrigger*>(slot.ptr.get())) physics_->Forget(*t);
-  }
+  physics_.reset();  // bodies go with the physics world; no contact events at shutdown
   comps_.clear();
   objects_.clear();
-  physics_.reset();
   if (g_world == this) g_world = nullptr;
 }
 
@@ -103,6 +99,7 @@ void World::Attach(SceneObject& obj, std::unique_ptr<Component> c) {
   if (dynamic_cast<Animator*>(raw)) animators_.push_back(raw->handle_);
   if (dynamic_cast<ParticleEffect*>(raw)) particles_.push_back(raw->handle_);
   if (raw->IsBehaviour()) behaviours_.push_back(raw->handle_);
+  if (dynamic_cast<BoxTrigger*>(raw)) triggers_.push_back(raw->handle_);
   if (building_ || !raw->IsBehaviour()) return;
   // Added during play: wakes at once when its object is active, starts next frame.
   auto& b = *static_cast<Behaviour*>(raw);
@@ -212,6 +209,7 @@ void World::CollectGarbage() {
     std::erase_if(behaviours_, gone);
     std::erase_if(animators_, gone);
     std::erase_if(particles_, gone);
+    std::erase_if(triggers_, gone);
   }
   deadComps_.clear();
   for (Handle h : deadObjects_) {
@@ -288,8 +286,10 @@ void World::PerformSceneLoad() {
     Log::Error("no scene named \"" + name + "\"");
     return;
   }
+  unloading_ = true;
   for (SceneObject* root : Roots())
     if (!root->persistent_) DestroyNow(*root, false);
+  unloading_ = false;
   scheduler_.DropOrphans();
   CollectGarbage();
 

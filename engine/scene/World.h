@@ -78,6 +78,8 @@ class World {
   const std::string& sceneName() const { return sceneName_; }
   int sceneId() const { return sceneId_; }
   bool loadPending() const { return !pendingScene_.empty(); }
+  // True while a scene is being torn down: no contact events are delivered then.
+  bool unloading() const { return unloading_; }
 
   // --- the frame ---
   void Tick(double dt);
@@ -93,6 +95,7 @@ class World {
   Random& random() { return random_; }
   SettingsStore& store() { return store_; }
   Screen& screen() { return screen_; }
+  const std::vector<Handle>& triggers() const { return triggers_; }
 
   void Quit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
@@ -133,6 +136,7 @@ class World {
   std::vector<Handle> behaviours_;
   std::vector<Handle> animators_;
   std::vector<Handle> particles_;
+  std::vector<Handle> triggers_;
 
   Clock clock_;
   Scheduler scheduler_{clock_};
@@ -149,6 +153,7 @@ class World {
   std::string pendingScene_;
   int sceneId_ = 0;
   bool building_ = false;
+  bool unloading_ = false;
   bool quit_ = false;
 };
 
