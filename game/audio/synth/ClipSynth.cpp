@@ -1,5 +1,6 @@
 #include "game/audio/synth/ClipSynth.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/audio/synth/ClipRecipe.h"
@@ -29,12 +30,13 @@ const ClipRecipe* Find(std::string_view name) {
 // Scales the float mix so its loudest sample sits exactly at the recipe's peak.
 Pcm ToPcm(const std::vector<float>& mix, float peakDbfs) {
   float peak = 0.0f;
-  for (float v : mix) peak = std::fmax(peak, std::fabs(v));
+  for (float v : mix) peak = std::max(peak, std::fabs(v));
   Pcm pcm;
   pcm.samples.resize(mix.size());
   const float gain = peak > 0.0f ? 32767.0f * std::pow(10.0f, peakDbfs / 20.0f) / peak : 0.0f;
   for (size_t i = 0; i < mix.size(); ++i) {
-    pcm.samples[i] = static_cast<int16_t>(std::lround(mix[i] * gain));
+    const float v = mix[i] * gain;  // within +-32767 by construction; round half away from zero
+    pcm.samples[i] = static_cast<int16_t>(v + (v >= 0.0f ? 0.5f : -0.5f));
   }
   return pcm;
 }

@@ -5,56 +5,20 @@
 #include <cmath>
 
 namespace game::synth {
-namespace {
-
-constexpr int kTableBits = 12;
-constexpr int kTableSize = 1 << kTableBits;
-
-// One extra entry so interpolation never wraps.
-const std::array<float, kTableSize + 1>& SineTable() {
-  static const auto table = [] {
-    std::array<float, kTableSize + 1> t{};
-    for (int i = 0; i <= kTableSize; ++i) {
-      t[i] = static_cast<float>(std::sin(2.0 * 3.14159265358979323846 * i / kTableSize));
-    }
-    return t;
-  }();
-  return table;
-}
-
-float TableAt(uint32_t phase) {
-  const auto& t = SineTable();
-  const uint32_t index = phase >> (32 - kTableBits);
-  const float frac = static_cast<float>(phase & ((1u << (32 - kTableBits)) - 1)) *
-                     (1.0f / (1u << (32 - kTableBits)));
-  return t[index] + (t[index + 1] - t[index]) * frac;
-}
-
-constexpr double kPhasePerHz = 4294967296.0 / kSampleRate;
-
-}  // namespace
 
 float Mtof(float midi) { return 440.0f * std::exp2((midi - 69.0f) / 12.0f); }
 
-float SinCycles(float phase) {
-  const float frac = phase - std::floor(phase);
-  return TableAt(static_cast<uint32_t>(frac * 4294967296.0));
+namespace {
+// Fraction of a turn as a 32-bit phase; a fraction that rounds up to 1 wraps to 0.
+uint32_t TurnsToPhase(float turns) {
+  const double frac = static_cast<double>(turns) - std::floor(static_cast<double>(turns));
+  return static_cast<uint32_t>(static_cast<int64_t>(frac * 4294967296.0));
 }
+}  // namespace
 
-Osc::Osc(float startPhase)
-    : phase_(static_cast<uint32_t>((startPhase - std::floor(startPhase)) * 4294967296.0)) {}
+float SinCycles(float phase) { return detail::SineAt(TurnsToPhase(phase)); }
 
-float Osc::Next(float hz) {
-  const float v = TableAt(phase_);
-  phase_ += static_cast<uint32_t>(static_cast<int64_t>(hz * kPhasePerHz));
-  return v;
-}
-
-float Osc::NextPm(float hz, float pmCycles) {
-  const float v = TableAt(phase_ + static_cast<uint32_t>(static_cast<int64_t>(pmCycles * 4294967296.0f)));
-  phase_ += static_cast<uint32_t>(static_cast<int64_t>(hz * kPhasePerHz));
-  return v;
-}
+Osc::Osc(float startPhase) : phase_(TurnsToPhase(startPhase)) {}
 
 float Saw::Next(float hz) {
   const float inc = hz * kDt;

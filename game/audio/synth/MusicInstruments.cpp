@@ -31,7 +31,7 @@ void AddKeys(std::span<float> out, int at, float seconds, float midi, float amp)
   const int releaseFrames = Frames(kRelease);
   const int end = EndOf(out, at, seconds + kRelease);
   const float hz = Mtof(midi);
-  Osc carrier, modulator;
+  Tone carrier(hz), modulator(hz);
   float level = amp;
   float index = 0.22f;
   const float levelDecay = DecayPerFrame(1.2f);
@@ -41,7 +41,7 @@ void AddKeys(std::span<float> out, int at, float seconds, float midi, float amp)
     const int f = i - at;
     const float a = f < attack ? static_cast<float>(f) / attack : 1.0f;
     out[i] += a * level * Release(f, held, releaseFrames) *
-              carrier.NextPm(hz, (index + 0.03f) * modulator.Next(hz));
+              carrier.NextPm((index + 0.03f) * modulator.Next());
     level *= levelDecay;
     index *= indexDecay;
   }
@@ -53,7 +53,7 @@ void AddBass(std::span<float> out, int at, float seconds, float midi, float amp)
   const int releaseFrames = Frames(kRelease);
   const int end = EndOf(out, at, seconds + kRelease);
   const float hz = Mtof(midi);
-  Osc first, second, third;
+  Tone first(hz), second(2.0f * hz), third(3.0f * hz);
   float level = amp;
   float bright = 1.0f;
   const float levelDecay = DecayPerFrame(0.45f);
@@ -62,8 +62,7 @@ void AddBass(std::span<float> out, int at, float seconds, float midi, float amp)
   for (int i = at; i < end; ++i) {
     const int f = i - at;
     const float a = f < attack ? static_cast<float>(f) / attack : 1.0f;
-    const float v = first.Next(hz) + (0.2f + 0.2f * bright) * second.Next(2.0f * hz) +
-                    0.12f * bright * third.Next(3.0f * hz);
+    const float v = first.Next() + (0.2f + 0.2f * bright) * second.Next() + 0.12f * bright * third.Next();
     out[i] += a * level * Release(f, held, releaseFrames) * v;
     level *= levelDecay;
     bright *= brightDecay;
@@ -78,14 +77,15 @@ void AddFlute(std::span<float> out, int at, float seconds, float midi, float amp
   const float hz = Mtof(midi);
   const int attack = Frames(0.025);
   const int vibratoFrom = Frames(0.15);
-  Osc first, second, third, vibrato;
+  Osc first, second, third;
+  Tone vibrato(5.0f);
   float level = amp;
   const float sag = DecayPerFrame(2.0f);  // a held note relaxes a little
   for (int i = at; i < end; ++i) {
     const int f = i - at;
     const float a = f < attack ? static_cast<float>(f) / attack : 1.0f;
     const float depth = f < vibratoFrom ? 0.0f : std::min(1.0f, (f - vibratoFrom) / 8000.0f);
-    const float pitch = hz * (1.0f + 0.0035f * depth * vibrato.Next(5.0f));
+    const float pitch = hz * (1.0f + 0.0035f * depth * vibrato.Next());
     const float v = first.Next(pitch) + 0.12f * second.Next(2.0f * pitch) + 0.04f * third.Next(3.0f * pitch);
     out[i] += a * level * Release(f, held, releaseFrames) * v;
     level *= sag;

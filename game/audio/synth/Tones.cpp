@@ -15,30 +15,27 @@ struct Partial {
   float tauScale;
 };
 
-// Sum of decaying sine partials; the note ends once its longest partial is ~-70 dB.
+// Sum of decaying sine partials. Each partial stops once it is ~-70 dB down,
+// so the quick bright ones cost little.
 template <size_t N>
 void AddPartials(std::span<float> out, float start, float hz, float amp, float tau,
                  const std::array<Partial, N>& partials) {
   const int first = std::max(0, Frames(start));
-  const int last = std::min(static_cast<int>(out.size()), first + Frames(8.0f * tau));
-  std::array<Osc, N> oscs{};
-  std::array<float, N> gains{};
-  std::array<float, N> decay{};
-  for (size_t p = 0; p < N; ++p) {
-    gains[p] = amp * partials[p].gain;
-    decay[p] = std::exp(-kDt / (tau * partials[p].tauScale));
-  }
-  constexpr float kAttack = 0.003f;
-  for (int i = first; i < last; ++i) {
-    const float t = static_cast<float>(i - first) * kDt;
-    const float attack = t < kAttack ? t / kAttack : 1.0f;
-    float v = 0.0f;
-    for (size_t p = 0; p < N; ++p) {
-      const float f = hz * partials[p].ratio;
-      if (f < 0.45f * kSampleRate) v += gains[p] * oscs[p].Next(f);
-      gains[p] *= decay[p];
+  const int attack = Frames(0.003);
+  for (const Partial& p : partials) {
+    const float f = hz * p.ratio;
+    if (f >= 0.45f * kSampleRate) continue;
+    const float partialTau = tau * p.tauScale;
+    const int last = std::min(static_cast<int>(out.size()), first + Frames(8.0f * partialTau));
+    Tone tone(f);
+    float gain = amp * p.gain;
+    const float decay = std::exp(-kDt / partialTau);
+    for (int i = first; i < last; ++i) {
+      const int since = i - first;
+      const float rise = since < attack ? static_cast<float>(since) / attack : 1.0f;
+      out[i] += rise * gain * tone.Next();
+      gain *= decay;
     }
-    out[i] += attack * v;
   }
 }
 
