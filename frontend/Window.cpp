@@ -1,0 +1,174 @@
+// The game in a desktop window: events in, one world tick, drawing, screenshots
+// and the exit rules of the command line.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "engine/scene/World.h"
+#include "frontend/Frontend.h"
+#include "frontend/MixerBackend.h"
+#include "frontend/Paths.h"
+#include "frontend/PointerInput.h"
+#include "frontend/Renderer.h"
+#include "frontend/Screenshot.h"
+#include "game/Game.h"
+
+namespace fe {
+
+namespace {
+
+constexpr double kMaxFrameDt = 0.1;
+
+// Everything the window opened, closed in reverse on every way out.
+struct Session {
+  eng::World& world;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<Renderer> drawer;
+  std::unique_ptr<MixerBackend> sound;
+  bool mixer = false, ttf = false;
+
+  explicit Session(eng::World& w) : world(w) {}
+  ~Session() {
+    if (sound) world.audio().SetBackend(nullptr);
+    sound.reset();
+    if (mixer) Mix_CloseAudio();
+    drawer.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (ttf) TTF_Quit();
+    SDL_Quit();
+  }
+};
+
+void OpenSound(Session& s, game::Game& game) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    std::fprintf(stderr, "little-surgeon: no audio device (%s); playing silent\n", SDL_GetError());
+    return;
+  }
+  s.mixer = true;
+  s.sound = std::make_unique<MixerBackend>(game.AllClips());
+  s.world.audio().SetBackend(s.sound.get());
+}
+
+void SetIcon(SDL_Window* window, const std::string& artDir) {
+  if (artDir.empty()) return;
+  const std::string path = artDir + "/app_icon.png";
+  if (SDL_Surface* icon = IMG_Load(path.c_str())) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  } else {
+    std::fprintf(stderr, "little-surgeon: cannot load picture %s (%s)\n", path.c_str(), IMG_GetError());
+  }
+}
+
+void ToggleFullscreen(SDL_Window* window) {
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// Seconds a frame should take when the renderer does not wait for the display.
+double FramePeriod(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const int index = SDL_GetWindowDisplayIndex(window);
+  if (index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate >= 30)
+    return 1.0 / mode.refresh_rate;
+  return 1.0 / 60;
+}
+
+}  // namespace
+
+int RunWindow(eng::World& world, game::Game& game, const Options& options) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "little-surgeon: no display (%s); run with --headless\n", SDL_GetError());
+    return 1;
+  }
+  Session s(world);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  s.window = SDL_CreateWindow("Little Surgeon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
+  if (!s.window) {
+    std::fprintf(stderr, "little-surgeon: no display (%s); run with --headless\n", SDL_GetError());
+    return 1;
+  }
+  s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!s.renderer) {
+    std::fprintf(stderr, "little-surgeon: no display (%s); run with --headless\n", SDL_GetError());
+    return 1;
+  }
+  OpenSound(s, game);
+
+  s.ttf = TTF_Init() == 0;
+  std::string font = FindFont();
+  if (!s.ttf) {
+    std::fprintf(stderr, "little-surgeon: no text rendering (%s)\n", TTF_GetError());
+    font.clear();
+  }
+  const std::string artDir = FindArtDir();
+  SetIcon(s.window, artDir);
+  s.drawer = std::make_unique<Renderer>(s.renderer, artDir, font);
+  if (!artDir.empty()) s.drawer->pictures().LoadAll();
+
+  PointerMapper pointer;
+  std::vector<bool> shot(options.screenshots.size(), false);
+  const double period = FramePeriod(s.window);
+  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+  int outW = 1280, outH = 720, winW = 1280, winH = 720;
+  auto refreshSize = [&] {
+    SDL_GetWindowSize(s.window, &winW, &winH);
+    if (SDL_GetRendererOutputSize(s.renderer, &outW, &outH) != 0) {
+      outW = winW;
+      outH = winH;
+    }
+    world.screen() = eng::Screen{winW, winH};
+  };
+  refreshSize();
+
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (;;) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      eng::PointerInput in;
+      if (pointer.Map(e, winW, winH, in)) {
+        world.QueuePointer(in);
+        continue;
+      }
+      if (e.type == SDL_QUIT) return 0;
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshSize();
+      if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+          (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
+        ToggleFullscreen(s.window);
+    }
+
+    const double real = static_cast<double>(frameStart - last) / static_cast<double>(ticksPerSecond);
+    last = frameStart;
+    world.Tick(options.fixedDtGiven ? options.fixedDt : std::min(real, kMaxFrameDt));
+    if (const int code = game.ExitCode(); code >= 0) return code;
+
+    s.drawer->Draw(world, eng::Screen{outW, outH});
+    const double now = world.clock().time();
+    for (size_t i = 0; i < shot.size(); ++i) {
+      if (shot[i] || now + 1e-9 < options.screenshots[i].time) continue;
+      shot[i] = true;
+      SaveRendererPng(s.renderer, outW, outH, options.screenshots[i].file);
+    }
+    SDL_RenderPresent(s.renderer);
+
+    if (world.quitRequested()) return 0;
+    if (options.quitAfter >= 0 && now + 1e-9 >= options.quitAfter) return 0;
+    // Without a display that paces presents (vsync), wait out the rest of the frame.
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(ticksPerSecond);
+    if (spent + 0.001 < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
+  }
+}
+
+}  // namespace fe
