@@ -1,24 +1,11 @@
 #include "game/audio/synth/Dsp.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace game::synth {
 
 float Mtof(float midi) { return 440.0f * std::exp2((midi - 69.0f) / 12.0f); }
-
-namespace {
-// Fraction of a turn as a 32-bit phase; a fraction that rounds up to 1 wraps to 0.
-uint32_t TurnsToPhase(float turns) {
-  const double frac = static_cast<double>(turns) - std::floor(static_cast<double>(turns));
-  return static_cast<uint32_t>(static_cast<int64_t>(frac * 4294967296.0));
-}
-}  // namespace
-
-float SinCycles(float phase) { return detail::SineAt(TurnsToPhase(phase)); }
-
-Osc::Osc(float startPhase) : phase_(TurnsToPhase(startPhase)) {}
 
 float Saw::Next(float hz) {
   const float inc = hz * kDt;

@@ -151,7 +151,7 @@ void Doing(std::span<float> out) {
     const float t = static_cast<float>(i) * kDt;
     const float f = Glide(t, 0.4f, 520.0f, 800.0f);
     const float tremolo = 0.55f + 0.45f * SinCycles(15.0f * t);
-    out[i] = tremolo * Hump(t, 0.44f, 0.02f, 0.12f) *
+    out[i] = tremolo * Hump(t, 0.44f, 0.02f, 0.12f) * (1.0f - 0.5f * t / 0.44f) *
              carrier.NextPm(f, 0.1f * modulator.Next(2.0f * f));
   }
   FadeOut(out, 0.02f);
