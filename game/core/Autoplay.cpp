@@ -1,15 +1,402 @@
 #include "game/core/Autoplay.h"
 
+#include <cmath>
+#include <string>
+#include <utility>
+
 #include "engine/core/Log.h"
+#include "engine/physics/BoxTrigger.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Screen.h"
 
 namespace game {
 
-Autoplay::Autoplay(eng::World& world, std::string route) : world_(world), route_(std::move(route)) {
-  eng::Log::Error("autoplay route " + route_ + " cannot be played yet");
+// ------------------------------------------------------------ gesture makers
+
+Gesture TapOn(std::string object) {
+  Gesture g;
+  g.kind = Gesture::Kind::Tap;
+  g.what = "tap " + object;
+  g.object = std::move(object);
+  return g;
 }
 
-int Autoplay::ExitCode() const { return 1; }
+Gesture DragOnto(std::string tool, std::string target, double seconds) {
+  Gesture g;
+  g.kind = Gesture::Kind::Drag;
+  g.what = "drag " + tool + " onto " + target;
+  g.object = std::move(tool);
+  g.target = std::move(target);
+  g.seconds = seconds;
+  return g;
+}
+
+Gesture RubOn(std::string object, double seconds) {
+  Gesture g;
+  g.kind = Gesture::Kind::Rub;
+  g.what = "rub " + object;
+  g.object = std::move(object);
+  g.seconds = seconds;
+  return g;
+}
+
+Gesture WaitFor(std::string what, std::function<bool(eng::World&)> condition) {
+  Gesture g;
+  g.kind = Gesture::Kind::WaitUntil;
+  g.what = "wait for " + what;
+  g.condition = std::move(condition);
+  return g;
+}
+
+Gesture WaitSeconds(double seconds) {
+  Gesture g;
+  g.kind = Gesture::Kind::Wait;
+  g.what = "wait " + std::to_string(seconds) + " s";
+  g.seconds = seconds;
+  return g;
+}
+
+Gesture WaitScene(std::string scene) {
+  Gesture g = WaitFor("scene " + scene, [scene](eng::World& w) { return w.sceneName() == scene && !w.loadPending(); });
+  return g;
+}
+
+// ------------------------------------------------------------ what the bot sees
+
+namespace {
+
+constexpr double kStepLimit = 60;     // game seconds a step may take
+constexpr float kRubRadius = 24;      // canvas px; well past the drag threshold
+constexpr double kMaxHold = 30;       // a drag holds at most this long waiting for the reaction
+
+bool Takes(const eng::SceneObject& obj, unsigned mask) {
+  for (eng::Component* c : obj.components())
+    if (c->IsBehaviour() && c->IsLive() && (static_cast<eng::Behaviour*>(c)->PointerEvents() & mask)) return true;
+  return false;
+}
+
+eng::SceneObject* NearestTaking(eng::SceneObject* obj, unsigned mask) {
+  for (; obj; obj = obj->parent())
+    if (Takes(*obj, mask)) return obj;
+  return nullptr;
+}
+
+eng::SceneObject* NearestButton(eng::SceneObject* obj) {
+  for (; obj; obj = obj->parent())
+    if (auto* b = obj->Get<eng::Button>(); b && b->IsLive()) return obj;
+  return nullptr;
+}
+
+// Centre of a rect (object-local px offset from the pivot) in canvas px.
+eng::Vec2 CanvasPoint(const eng::SceneObject& obj, eng::Vec2 offset = {}) {
+  const eng::Vec2 centre{(0.5f - obj.pivot.x) * obj.size.x + offset.x, (0.5f - obj.pivot.y) * obj.size.y + offset.y};
+  return obj.WorldMatrix().Apply(centre) * eng::kPixelsPerUnit;
+}
+
+eng::Vec2 PivotPoint(const eng::SceneObject& obj) { return obj.worldPosition().xy() * eng::kPixelsPerUnit; }
+
+bool OnScreen(eng::Vec2 p) {
+  return std::abs(p.x) <= eng::kCanvasWidth / 2 && std::abs(p.y) <= eng::kCanvasHeight / 2;
+}
+
+// Nothing moves the object or what carries it: no tween is running on either.
+bool Settled(eng::World& w, const eng::SceneObject& obj) {
+  for (const eng::SceneObject* o = &obj; o; o = o->parent())
+    if (w.tweens().CountOn(*o) > 0) return false;
+  return true;
+}
+
+eng::BoxTrigger* LiveTrigger(const eng::SceneObject& obj) {
+  auto* t = obj.Get<eng::BoxTrigger>();
+  return t && t->enabled() && obj.activeInHierarchy() ? t : nullptr;
+}
+
+// The part of a tool that touches zones: its own trigger, else the first
+// active descendant with one (a tip), else its centre.
+eng::Vec2 ContactPoint(eng::World& w, const eng::SceneObject& obj, bool* found = nullptr) {
+  if (auto* t = LiveTrigger(obj)) {
+    if (found) *found = true;
+    return CanvasPoint(obj, t->offset);
+  }
+  for (eng::Handle h : obj.children()) {
+    eng::SceneObject* child = w.Resolve(h);
+    if (!child || !child->activeSelf() || child->destroyed()) continue;
+    bool inner = false;
+    eng::Vec2 p = ContactPoint(w, *child, &inner);
+    if (inner) {
+      if (found) *found = true;
+      return p;
+    }
+  }
+  if (found) *found = false;
+  return CanvasPoint(obj);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ the runner
+
+struct Autoplay::Runner {
+  enum class Phase { Ready, Pressed, Moving, Holding, Releasing };
+
+  eng::World& world;
+  std::string name;
+  Route route;
+  size_t step = 0;
+  int exit = -1;
+  Phase phase = Phase::Ready;
+  double stepStart = -1;
+  double phaseStart = 0;
+  eng::Vec2 finger{};
+  eng::Vec2 from{};
+  int frames = 0, frame = 0;
+  eng::Handle driver{};
+
+  Runner(eng::World& w, std::string n, Route r) : world(w), name(std::move(n)), route(std::move(r)) {}
+
+  double Now() const { return world.clock().time(); }
+  eng::SceneObject* Find(const std::string& n) const { return n.empty() ? nullptr : world.FindByName(n); }
+
+  void Queue(eng::PointerAction a, eng::Vec2 canvas) {
+    finger = canvas;
+    world.QueuePointer({a, world.screen().ToScreen(canvas)});
+  }
+
+  void Next() {
+    ++step;
+    phase = Phase::Ready;
+    stepStart = Now();
+  }
+
+  void Fail(const Gesture& g) {
+    eng::Log::Error("autoplay " + name + ": step " + std::to_string(step + 1) + " (" + g.what +
+                    ") could not be done within 60 s");
+    if (world.pointer().down()) Queue(eng::PointerAction::Up, finger);
+    exit = 1;
+  }
+
+  // One frame of the bot, run from the driver's Update (so what it queues is
+  // routed at the start of the next frame, like a finger between two frames).
+  void Frame() {
+    if (exit >= 0) return;
+    // A step finished early in a frame lets the next one look at the same frame.
+    for (int guard = 0; guard < 4 && exit < 0; ++guard) {
+      if (step >= route.size()) {
+        exit = 0;
+        return;
+      }
+      if (stepStart < 0) stepStart = Now();
+      const Gesture& g = route[step];
+      if (Now() - stepStart > kStepLimit) {
+        Fail(g);
+        return;
+      }
+      const size_t before = step;
+      Perform(g);
+      if (step == before) return;
+    }
+  }
+
+  void Perform(const Gesture& g) {
+    switch (g.kind) {
+      case Gesture::Kind::Tap: Tap(g); break;
+      case Gesture::Kind::Drag: Drag(g); break;
+      case Gesture::Kind::Rub: Rub(g); break;
+      case Gesture::Kind::WaitUntil:
+        if (g.condition && g.condition(world)) Next();
+        break;
+      case Gesture::Kind::Wait:
+        if (Now() - stepStart + 1e-9 >= g.seconds) Next();
+        break;
+    }
+  }
+
+  // Where a finger would press the object so the press reaches `taker`, or null.
+  bool PressPoint(const eng::SceneObject& obj, unsigned mask, eng::Vec2& at) {
+    at = CanvasPoint(obj);
+    if (!OnScreen(at)) return false;
+    eng::SceneObject* hit = world.pointer().Raycast(at);
+    eng::SceneObject* taker = mask ? NearestTaking(hit, mask) : NearestButton(hit);
+    return taker == &obj;
+  }
+
+  void Tap(const Gesture& g) {
+    switch (phase) {
+      case Phase::Ready: {
+        eng::SceneObject* obj = Find(g.object);
+        if (!obj || !Settled(world, *obj)) return;
+        auto* button = obj->Get<eng::Button>();
+        if (!button || !button->Clickable()) return;
+        eng::Vec2 at;
+        if (!PressPoint(*obj, 0, at)) return;
+        Queue(eng::PointerAction::Down, at);
+        phase = Phase::Pressed;
+        return;
+      }
+      case Phase::Pressed:
+        Queue(eng::PointerAction::Up, finger);
+        phase = Phase::Releasing;
+        return;
+      default:
+        Next();
+        return;
+    }
+  }
+
+  // The finger's goal: where the tool's pivot must be for its contact part to
+  // sit on the target's centre.
+  bool Goal(const Gesture& g, eng::Vec2& goal) {
+    eng::SceneObject* tool = Find(g.object);
+    eng::SceneObject* target = Find(g.target);
+    if (!tool || !target) return false;
+    const eng::Vec2 offset = ContactPoint(world, *tool) - PivotPoint(*tool);
+    const eng::Vec2 aim = LiveTrigger(*target) ? CanvasPoint(*target, target->Get<eng::BoxTrigger>()->offset)
+                                               : CanvasPoint(*target);
+    goal = aim - offset;
+    return true;
+  }
+
+  // The target has reacted to the tool: it went away or lost its trigger, or
+  // the tool was put away or can no longer be dragged.
+  bool Reacted(const Gesture& g) {
+    eng::SceneObject* tool = Find(g.object);
+    eng::SceneObject* target = Find(g.target);
+    if (!tool || !target || !LiveTrigger(*target)) return true;
+    return !NearestTaking(tool, eng::kPointerDrag);
+  }
+
+  void Drag(const Gesture& g) {
+    switch (phase) {
+      case Phase::Ready: {
+        eng::SceneObject* tool = Find(g.object);
+        eng::SceneObject* target = Find(g.target);
+        if (!tool || !target || !LiveTrigger(*target) || !Settled(world, *tool)) return;
+        eng::Vec2 at;
+        if (!PressPoint(*tool, eng::kPointerDrag, at)) return;
+        Queue(eng::PointerAction::Down, at);
+        phase = Phase::Pressed;
+        return;
+      }
+      case Phase::Pressed: {
+        from = finger;
+        frames = std::max(1, static_cast<int>(std::lround(g.seconds / std::max(world.clock().deltaTime(), 1e-4))));
+        frame = 0;
+        phase = Phase::Moving;
+        [[fallthrough]];
+      }
+      case Phase::Moving: {
+        eng::Vec2 goal;
+        if (!Goal(g, goal)) {
+          Release();
+          return;
+        }
+        ++frame;
+        const float t = static_cast<float>(frame) / static_cast<float>(frames);
+        Queue(eng::PointerAction::Move, from + (goal - from) * t);
+        if (frame >= frames) {
+          phase = Phase::Holding;
+          phaseStart = Now();
+        }
+        return;
+      }
+      case Phase::Holding: {
+        if (Reacted(g) || Now() - phaseStart > kMaxHold) {
+          Release();
+          return;
+        }
+        // Stay on the target even if it creeps (hint rings pulse, tools settle).
+        eng::Vec2 goal;
+        if (Goal(g, goal) && (std::abs(goal.x - finger.x) > 0.5f || std::abs(goal.y - finger.y) > 0.5f))
+          Queue(eng::PointerAction::Move, goal);
+        return;
+      }
+      case Phase::Releasing: Next(); return;
+    }
+  }
+
+  void Release() {
+    Queue(eng::PointerAction::Up, finger);
+    phase = Phase::Releasing;
+  }
+
+  void Rub(const Gesture& g) {
+    switch (phase) {
+      case Phase::Ready: {
+        eng::SceneObject* obj = Find(g.object);
+        if (!obj || !Settled(world, *obj)) return;
+        eng::Vec2 at;
+        if (!PressPoint(*obj, eng::kPointerDrag | eng::kPointerDragOver, at)) return;
+        Queue(eng::PointerAction::Down, at);
+        from = at;
+        phase = Phase::Moving;
+        phaseStart = Now();
+        frame = 0;
+        return;
+      }
+      case Phase::Moving: {
+        if (Now() - phaseStart + 1e-9 >= g.seconds) {
+          Release();
+          return;
+        }
+        // Small circles round the centre: one pointer move per frame.
+        const float a = static_cast<float>(frame++) * 0.7f;
+        Queue(eng::PointerAction::Move, from + eng::Vec2(std::cos(a), std::sin(a)) * kRubRadius);
+        return;
+      }
+      default: Next(); return;
+    }
+  }
+};
+
+namespace {
+
+// Lives on a persistent object, so the bot keeps playing across scene loads.
+class AutoplayDriver : public eng::Behaviour {
+ public:
+  static constexpr const char* kKind = "AutoplayDriver";
+  const char* KindName() const override { return kKind; }
+  std::function<void()> tick;
+  void Update() override {
+    if (tick) tick();
+  }
+};
+
+Route RouteNamed(const std::string& name, bool& known) {
+  known = true;
+  if (name == "hand") return HandRoute();
+  if (name == "arm") return ArmRoute();
+  if (name == "appendix") return AppendixRoute();
+  if (name == "all") return FullRoute();
+  known = false;
+  return {};
+}
+
+}  // namespace
+
+Autoplay::Autoplay(eng::World& world, std::string route) : world_(world), route_(std::move(route)) {
+  bool known = false;
+  Route gestures = RouteNamed(route_, known);
+  runner_ = new Runner(world_, route_, std::move(gestures));
+  if (!known) {
+    eng::Log::Error("autoplay: no route named " + route_);
+    runner_->exit = 1;
+    return;
+  }
+  eng::SceneObject& obj = world_.Create("AutoplayDriver");
+  world_.DontDestroyOnLoad(obj);
+  Runner* runner = runner_;
+  world_.Add<AutoplayDriver>(obj).tick = [runner] { runner->Frame(); };
+  runner_->driver = obj.handle();
+}
+
+Autoplay::~Autoplay() {
+  // The world outlives the bot (the game goes first); its driver must not call into freed memory.
+  if (eng::SceneObject* obj = world_.Resolve(runner_->driver))
+    if (auto* d = obj->Get<AutoplayDriver>()) d->tick = nullptr;
+  delete runner_;
+}
+
+int Autoplay::ExitCode() const { return runner_ ? runner_->exit : 1; }
 
 }  // namespace game
-
-game::Autoplay::~Autoplay() = default;

@@ -1,0 +1,7 @@
+#include "game/core/Autoplay.h"
+
+namespace game {
+
+Route AppendixRoute() { return {}; }
+
+}  // namespace game

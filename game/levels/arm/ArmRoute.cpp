@@ -1,0 +1,7 @@
+#include "game/core/Autoplay.h"
+
+namespace game {
+
+Route ArmRoute() { return {}; }
+
+}  // namespace game
