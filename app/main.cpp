@@ -17,8 +17,22 @@ namespace {
 constexpr const char* kVersion = "0.1.0";
 
 int RunHeadless(eng::World& world, game::Game& g, const Options& o) {
+  std::vector<Screenshot> shots = o.screenshots;
   while (!world.quitRequested()) {
     world.Tick(o.fixedDt);
+    // Screenshots need the renderer, which draws offscreen: no window is opened.
+    for (auto it = shots.begin(); it != shots.end();) {
+      if (world.clock().time() + 1e-9 < it->time) {
+        ++it;
+        continue;
+      }
+#ifdef LS_HAVE_FRONTEND
+      fe::SaveHeadlessScreenshot(world, it->file);
+#else
+      std::fprintf(stderr, "little-surgeon: built without the renderer; no screenshot %s\n", it->file.c_str());
+#endif
+      it = shots.erase(it);
+    }
     if (int code = g.ExitCode(); code >= 0) return code;
     if (o.quitAfter >= 0 && world.clock().time() + 1e-9 >= o.quitAfter) return 0;
   }

@@ -45,7 +45,7 @@ const ObjectRow kCompletionRows[] = {
     {.name = "DoneTitle", .parent = "SurgeryStart2", .pos = {0, 18}, .size = {760, 110}},
     {.name = "DoneBubble", .parent = "CutSceneObj2", .sprite = "speech_bubble", .pos = {-80, 60}, .size = {900, 380}, .scale = {0.85f, 0.85f}, .raycast = false},
     {.name = "DrText2", .parent = "DoneBubble", .pos = {40, 20}, .size = {760, 280}},
-    {.name = "ContinueBtn2", .parent = "DoneBottomRight", .sprite = "btn_continue", .pos = {-10, -700}, .size = {260, 260}},
+    {.name = "ContinueBtn2", .parent = "DoneBottomRight", .sprite = "btn_continue", .pos = {600, 7}, .size = {260, 260}},
 };
 
 const ObjectRow kCornerRows[] = {
