@@ -39,6 +39,9 @@ void GameManager::Awake() {
     instance = this;
   } else if (instance.get() != this) {
     eng::Destroy(owner());
+    // Marking a removed copy would mark its scene's root instead and keep that
+    // whole scene alive across the next load.
+    return;
   }
   eng::W().DontDestroyOnLoad(owner());
 }

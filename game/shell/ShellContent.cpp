@@ -1,0 +1,73 @@
+#include "game/shell/ShellContent.h"
+
+#include <memory>
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+namespace {
+
+struct Swing {
+  eng::AnimProperty property;
+  float base;
+};
+
+// A loop that swings each property of the object around its base by `amount`.
+void AddSwing(eng::World& world, eng::SceneObject& obj, std::initializer_list<Swing> swings, float amount,
+              float period) {
+  auto clip = std::make_shared<eng::AnimationClip>();
+  clip->name = "idle";
+  clip->length = period;
+  clip->loop = true;
+  for (const Swing& s : swings) {
+    eng::AnimTrack track;
+    track.property = s.property;
+    const float b = s.base;
+    track.keys = {{0, b}, {period * 0.25f, b + amount}, {period * 0.5f, b}, {period * 0.75f, b - amount}, {period, b}};
+    clip->tracks.push_back(std::move(track));
+  }
+  world.Add<eng::Animator>(obj).clip = std::move(clip);
+}
+
+}  // namespace
+
+eng::Text& AddLabel(eng::World& world, eng::SceneObject& obj, const char* text, float size, eng::Color color,
+                    bool outline) {
+  auto& t = world.Add<eng::Text>(obj);
+  t.SetUtf8(text);
+  t.fontSize = size;
+  t.color = color;
+  t.outline = outline;
+  return t;
+}
+
+eng::SceneObject& LayerCanvas(eng::World& world, const char* name, int order) {
+  eng::SceneObject& layer = eng::MakeRootCanvas(world, name);
+  layer.Need<eng::Canvas>().sortingOrder = order;
+  return layer;
+}
+
+eng::Image& AddTint(eng::World& world, eng::SceneObject& obj, eng::Color color) {
+  auto& img = world.Add<eng::Image>(obj);
+  img.color = color;
+  return img;
+}
+
+void AddBreathing(eng::World& world, eng::SceneObject& obj, float amount, float period) {
+  AddSwing(world, obj, {{eng::AnimProperty::ScaleX, obj.localScale.x}, {eng::AnimProperty::ScaleY, obj.localScale.y}},
+           amount, period);
+}
+
+void AddRocking(eng::World& world, eng::SceneObject& obj, float degrees, float period) {
+  AddSwing(world, obj, {{eng::AnimProperty::RotationZ, obj.localEuler.z}}, degrees, period);
+}
+
+void AddBobbing(eng::World& world, eng::SceneObject& obj, float pixels, float period) {
+  AddSwing(world, obj, {{eng::AnimProperty::LocalY, obj.localPosition.y}}, pixels, period);
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+// Small pieces of scene content the shell screens and the settings panel
+// share: labels, button bindings, layer canvases, tinted backdrops and the
+// gentle idle motions that keep a children's screen alive.
+#include <utility>
+
+#include "engine/core/Math.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+
+namespace eng {
+class Text;
+class Image;
+}  // namespace eng
+
+namespace game {
+
+inline constexpr eng::Color kTextDark{0.231f, 0.165f, 0.290f, 1};
+inline constexpr eng::Color kTextLight{1, 1, 1, 1};
+
+// Text sizes of the house style (canvas px).
+inline constexpr float kTitleSize = 72;
+inline constexpr float kButtonTextSize = 48;
+
+eng::Text& AddLabel(eng::World& world, eng::SceneObject& obj, const char* text, float size, eng::Color color,
+                    bool outline = false);
+
+// Binds a button on `obj` to a handler (the name is what error lines and tools show).
+template <class F>
+eng::Button& BindButton(eng::World& world, eng::SceneObject& obj, const char* handler, F&& fn) {
+  auto& b = world.Add<eng::Button>(obj);
+  b.handlerName = handler;
+  b.onClick = std::forward<F>(fn);
+  return b;
+}
+
+// A root canvas drawn above the lower sort orders.
+eng::SceneObject& LayerCanvas(eng::World& world, const char* name, int order);
+// A plain coloured rectangle over the object's rect; it takes ray casts, so a
+// backdrop behind a dialog keeps taps away from the screen below.
+eng::Image& AddTint(eng::World& world, eng::SceneObject& obj, eng::Color color);
+
+// Idle motions, played by a looping animator on the object.
+void AddBreathing(eng::World& world, eng::SceneObject& obj, float amount, float period);
+void AddRocking(eng::World& world, eng::SceneObject& obj, float degrees, float period);
+void AddBobbing(eng::World& world, eng::SceneObject& obj, float pixels, float period);
+
+}  // namespace game
