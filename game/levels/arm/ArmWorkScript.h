@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/time/Step.h"
 #include "game/core/LevelFrame.h"
 
 namespace game {
@@ -24,10 +25,36 @@ class ArmWorkScript : public LevelFrame {
   eng::Ref<eng::SceneObject> StitchingBtn{"StitchingBtn"};
   eng::Ref<eng::SceneObject> Bandage2{"Bandage2"};
 
+  // Tool bar.
   void ToolMethod(int IndexTool);
+  // The arm drag set-up on DragTool[k].
+  void ArmDragSetUp(int k);
+
+  // Treatment steps.
+  void Sprit_Bottle_Method();
+  void Picker_Dipping_Method();
+  void Cotton_Work_Done();
+  void ColdTowel_Work_Done();
+  void Stitching_Working();
+  void Cream_Tool_ApplyingDrag();
+  void Cream_Filled_Method(int index);
+  void Liquid_Applied_Done();
+
+  // Delayed steps, started on this controller (the zones start Wait2 and Wait3).
+  eng::Step Wait1();
+  eng::Step Wait2();
+  eng::Step Wait3();
 
  protected:
   void RegisterInstance() override { instance = this; }
+
+ private:
+  void ScrollToolBar(int n);
+  void ToolArrived(int n);
+  void DipStep(int step);
+  void DippingDone();
+  void TrayAway();
+  void TowelAway();
 };
 
 }  // namespace game

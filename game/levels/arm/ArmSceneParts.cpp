@@ -1,0 +1,193 @@
+#include "game/levels/arm/ArmSceneParts.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/physics/BoxTrigger.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/AnimationController.h"
+#include "game/core/DragScript.h"
+#include "game/core/GlideHint.h"
+#include "game/core/PulseHint.h"
+#include "game/core/RubbingRelay.h"
+#include "game/levels/arm/ArmClips.h"
+#include "game/levels/arm/ArmTriggerScript.h"
+#include "game/levels/arm/ArmWorkScript.h"
+
+namespace game::arm_scene {
+
+namespace {
+
+using eng::SceneIndex;
+using eng::SceneObject;
+using eng::World;
+
+const char* const kDragTools[] = {"SpiritBottle", "Picker", "Injection", "Stitcher",
+                                  "ColdTowel",    "CreamTube", "BandageRoll1", "BandageRoll2"};
+const char* const kZones[] = {"CollisionObj", "CircleIndication", "CircleIndication2", "CollisionObj2",
+                              "CollisionObj3", "Bandage1", "Bandage2"};
+
+// Where each drag hint's hand ends: where the finger must be for the tool to touch its target.
+const eng::Vec2 kDragHintGoals[] = {{712, -317}, {-88, -379}, {-213, 26}, {267, -106}, {-43, -4},
+                                    {187, 65},   {-219, 62},  {-173, 11}, {342, 11}};
+
+// The tips of the injection and the stitching tool touch their targets, not the whole tool.
+struct TipArea {
+  const char* tool;
+  eng::Vec2 size, offset;
+};
+const TipArea kTipAreas[] = {{"Injection", {60, 60}, {-160, 0}}, {"Stitcher", {80, 80}, {-160, 0}}};
+
+// Cooled-scratch bursts, by the number of skin scratches left.
+const eng::Vec3 kStarPositions[] = {{3.43f, 0.65f, 0}, {2.22f, -0.60f, 0}, {1.02f, 0.69f, 0}};
+
+std::string Nth(const char* base, int i) { return base + std::to_string(i); }
+
+template <class F>
+void Bind(World& world, SceneObject& obj, const char* handler, F&& fn) {
+  auto& b = world.Add<eng::Button>(obj);
+  b.handlerName = handler;
+  b.onClick = std::forward<F>(fn);
+}
+
+eng::Animator& AddClip(World& world, SceneObject& obj, eng::ClipPtr clip) {
+  auto& anim = world.Add<eng::Animator>(obj);
+  anim.clip = std::move(clip);
+  anim.SetEnabled(false);  // the steps switch it on
+  return anim;
+}
+
+void AddEffects(World& world, SceneIndex& index, ArmWorkScript& level) {
+  auto& stars = world.Add<eng::ParticleEffect>(index.Get("Taskparticle"));
+  stars.kind = eng::ParticleKind::Stars;
+  stars.sprite = eng::Sprite("star");
+  stars.burst = 28;
+  stars.speed = 3.5f;
+  stars.lifetime = 1.1f;
+  stars.gravity = -3;
+  level.Taskparticle = &stars;
+
+  auto& drops = world.Add<eng::ParticleEffect>(index.Get("Dropsparticle"));
+  drops.kind = eng::ParticleKind::Drops;
+  drops.sprite = eng::Sprite("drop");
+  drops.tint = {1, 0.878f, 0.4f, 1};  // spirit yellow
+  drops.loop = true;
+  drops.burst = 0;
+  drops.ratePerSecond = 10;
+  drops.speed = 0.9f;
+  drops.spread = 70;
+  drops.gravity = -3;
+  drops.lifetime = 0.8f;
+  level.Dropsparticle = &drops;
+}
+
+void AddToolParts(World& world, SceneIndex& index, ArmWorkScript& level) {
+  for (const char* name : kDragTools) world.Add<eng::CanvasGroup>(index.Get(name));
+  for (const TipArea& tip : kTipAreas) {
+    auto& area = world.Add<eng::BoxTrigger>(index.Get(tip.tool));
+    area.size = tip.size;
+    area.offset = tip.offset;
+  }
+  for (const char* zone : kZones) world.Add<ArmTriggerScript>(index.Get(zone));
+
+  // The picker draws above the tray; the tray's front plate is raised over it on arrival.
+  world.Add<eng::Canvas>(index.Get("Picker")).sortingOrder = 10;
+  world.Add<eng::Canvas>(index.Get("TrayPlate")).sortingOrder = 0;
+  // The picker can be dragged from the start: it returns to its place in the tray when let go.
+  auto& picker = world.Add<DragScript>(index.Get("Picker"));
+  picker.canvas = level.CanvasObj;
+  picker.GrabArea = GrabPoint::Pivot;
+  picker.MovetoStart = Movement::Fast;
+  picker.ClampType = Clamping::NonClamp;
+  picker.Type = PositionType::LocalPosition;
+  picker.Position = OnUpPosition::StartPosition;
+  picker.Number = DragToolNumber::Second;
+  index.Get("CollisionObj").Need<eng::Image>().SetEnabled(false);  // no cotton on the picker yet
+
+  // The button on the bottle is the bottle itself to the finger: an invisible area over it.
+  world.Add<eng::Image>(index.Get("SprintBtn")).color = {1, 1, 1, 0};
+  for (const char* name : {"ArmBandage1", "ArmBandage2"}) index.Get(name).Need<eng::Image>().SetEnabled(false);
+
+  AddClip(world, index.Get("Cap"), arm_clips::CapOpening());
+  AddClip(world, index.Get("Injection"), arm_clips::Injecting());
+  world.Add<AnimationController>(index.Get("Injection"));
+  AddClip(world, index.Get("StitchingObj"), arm_clips::Stitching());
+  world.Add<AnimationController>(index.Get("StitchingObj"));
+}
+
+void AddHints(World& world, SceneIndex& index) {
+  for (int i = 0; i < static_cast<int>(std::size(kDragHintGoals)); ++i)
+    world.Add<GlideHint>(index.Get(Nth("DragHint", i))).to = kDragHintGoals[i];
+  for (int i = 1; i <= 3; ++i) world.Add<PulseHint>(index.Get(Nth("HandIndication", i))).mode = PulseHint::Mode::Nudge;
+  for (const char* ring : {"CircleIndication", "CircleIndication2"}) world.Add<PulseHint>(index.Get(ring));
+  for (int i = 1; i <= 6; ++i) world.Add<PulseHint>(index.Get(Nth("CreamMarker", i)));
+  auto& title = world.Add<eng::Text>(index.Get("BlueBarTitle"));
+  title.SetUtf8("Arm Surgery");
+  title.fontSize = 72;
+  title.color = {1, 1, 1, 1};
+  title.outline = true;
+}
+
+void Bindings(World& world, SceneIndex& index, ArmWorkScript& level) {
+  eng::Ref<ArmWorkScript> self(&level);
+  Bind(world, index.Get("SprintBtn"), "Sprit_Bottle_Method", [self] { self->Sprit_Bottle_Method(); });
+  Bind(world, index.Get("StitchingBtn"), "Stitching_Working", [self] { self->Stitching_Working(); });
+  for (int i = 0; i < 6; ++i) {
+    auto& relay = world.Add<RubbingRelay>(index.Get(Nth("CreamSpread", i + 1)));
+    relay.handlerName = "Cream_Filled_Method";
+    relay.onRub = [self, i] { self->Cream_Filled_Method(i); };
+  }
+  // The first tool can be picked from the start; the steps open the others.
+  LevelFrame::SetButtonEnabled(*level.AllToolBtnOption[0], true);
+}
+
+template <size_t N>
+void FillList(eng::List<SceneObject>& list, const SceneIndex& index, const char* base, int first = 1) {
+  for (int i = 0; i < static_cast<int>(N); ++i) list.push_back(index.Obj(Nth(base, first + i).c_str()));
+}
+
+void Fields(SceneIndex& index, ArmWorkScript& level) {
+  for (const char* name : kDragTools) level.DragTool.push_back(index.Obj(name));
+  FillList<3>(level.RedScratchobj, index, "RedScratch");
+  FillList<3>(level.SkinScratchobj, index, "SkinScratch");
+  FillList<6>(level.SkinCircleIndication, index, "CreamMarker");
+  FillList<6>(level.AllCreamsObj, index, "CreamBlob");
+  FillList<6>(level.AllWhiteCreamsObj, index, "CreamSpread");
+  level.Cap = index.Obj("Cap");
+  level.Tray = index.Obj("Tray");
+  level.TrayPlate = index.Obj("TrayPlate");
+  level.SprintBtn = index.Obj("SprintBtn");
+  level.RedCotton = index.Obj("RedCotton");
+  level.StitchingObj = index.Obj("StitchingObj");
+  level.StitchingBtn = index.Obj("StitchingBtn");
+  level.CircleIndication = index.Obj("CircleIndication");
+  level.CircleIndication2 = index.Obj("CircleIndication2");
+  level.SoftCotton = eng::Sprite("cotton_soaked");
+  level.Bandage1 = index.Obj("Bandage1");
+  level.Bandage2 = index.Obj("Bandage2");
+  level.BlueBar = index.Obj("BlueBar");
+  level.HandIndication1 = index.Obj("HandIndication1");
+  level.HandIndication2 = index.Obj("HandIndication2");
+  level.HandIndication3 = index.Obj("HandIndication3");
+  FillList<9>(level.DragToolIndication, index, "DragHint", 0);
+  FillList<3>(level.IceIndication, index, "TowelHint");
+  level.StarparticlePos.assign(std::begin(kStarPositions), std::end(kStarPositions));
+}
+
+}  // namespace
+
+void WireArmLevel(World& world, SceneIndex& index, ArmWorkScript& level) {
+  level.CanvasObj = index.root->Get<eng::Canvas>();
+  Fields(index, level);
+  AddEffects(world, index, level);
+  AddToolParts(world, index, level);
+  AddHints(world, index);
+  Bindings(world, index, level);
+}
+
+}  // namespace game::arm_scene
