@@ -1,0 +1,121 @@
+#include "game/ads/AdsSetup.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "game/Game.h"
+#include "game/ads/AdHooks.h"
+#include "game/ads/DemoAdHandler.h"
+#include "game/ads/SimulatedMobileAds.h"
+#include "game/ads/adsManager.h"
+#include "game/ads/appOpenManager.h"
+#include "game/ads/lockedMode.h"
+
+namespace game {
+
+namespace {
+
+bool g_adsOn = false;
+constexpr int kMaxBuildIndex = 256;
+
+enum class Hook { ShowInterstitial, Intercount, Intercount2, Intercount3, CallingAdsFun, ModeLock };
+
+struct HookRow {
+  const char* scene;
+  const char* object;
+  Hook hook;
+};
+
+// The tool-bar hint shows once per tool, so the counters' thresholds fall
+// within each operation (hand 8 tools, arm 9, appendix 13). Opening a settings
+// panel loads an interstitial and closing it shows one; opening the menu's exit
+// panel brings up the overlay. The appendix card of the selection screen is a
+// mode unlocked by a rewarded video.
+constexpr HookRow kHookRows[] = {
+    {"HandScene", "SelectionIndication", Hook::Intercount},
+    {"ArmScene", "SelectionIndication", Hook::Intercount2},
+    {"AppendexScene", "SelectionIndication", Hook::Intercount3},
+    {"MainMenu", "ExitPanel", Hook::ShowInterstitial},
+    {"MainMenu", "SettinngPanel", Hook::CallingAdsFun},
+    {"SelectionScene", "SettinngPanel", Hook::CallingAdsFun},
+    {"HandScene", "SettinngPanel", Hook::CallingAdsFun},
+    {"ArmScene", "SettinngPanel", Hook::CallingAdsFun},
+    {"AppendexScene", "SettinngPanel", Hook::CallingAdsFun},
+    {"SelectionScene", "SectionBtn2", Hook::ModeLock},
+};
+
+eng::SceneObject* FindInScene(eng::World& world, std::string_view name) {
+  eng::SceneObject* found = nullptr;
+  world.ForEachObject([&](eng::SceneObject& o) {
+    if (!found && o.sceneId() == world.sceneId() && o.name == name) found = &o;
+  });
+  return found;
+}
+
+eng::SceneObject* FindChild(eng::World& world, eng::SceneObject& obj, std::string_view name) {
+  for (eng::Handle h : obj.children())
+    if (eng::SceneObject* child = world.Resolve(h); child && child->name == name) return child;
+  return nullptr;
+}
+
+template <class T>
+void AttachOnce(eng::World& world, eng::SceneObject& obj) {
+  if (!obj.Get<T>()) world.Add<T>(obj);
+}
+
+void Attach(eng::World& world, eng::SceneObject& obj, Hook hook) {
+  switch (hook) {
+    case Hook::ShowInterstitial: AttachOnce<showInterstitial>(world, obj); break;
+    case Hook::Intercount: AttachOnce<Intercount>(world, obj); break;
+    case Hook::Intercount2: AttachOnce<Intercount2>(world, obj); break;
+    case Hook::Intercount3: AttachOnce<Intercount3>(world, obj); break;
+    case Hook::CallingAdsFun: AttachOnce<callingAdsFun>(world, obj); break;
+    case Hook::ModeLock:
+      if (!FindChild(world, obj, kModeLockName)) AddModeLock(world, obj, obj);
+      break;
+  }
+}
+
+}  // namespace
+
+bool AdsOn() { return g_adsOn; }
+
+void PlaceAdContent(eng::World& world, std::string_view scene) {
+  if (!world.FindObjectOfType<Handler>()) PlaceDemoAdHandler(world);
+  if (!adsManager::instance && !world.FindObjectOfType<adsManager>()) PlaceAdsManager(world);
+  if (scene == kFirstScene) {
+    if (!world.FindObjectOfType<MobileAds>()) PlaceSimulatedMobileAds(world);
+    if (!appOpenManager::instance && !world.FindObjectOfType<appOpenManager>()) PlaceAppOpenManager(world);
+  }
+  for (const HookRow& row : kHookRows) {
+    if (scene != row.scene) continue;
+    if (eng::SceneObject* obj = FindInScene(world, row.object)) {
+      Attach(world, *obj, row.hook);
+    } else {
+      eng::Log::Error(std::string("ad hooks: scene ") + row.scene + " has no object named " + row.object);
+    }
+  }
+}
+
+void InstallAds(eng::World& world, bool demo) {
+  g_adsOn = demo;
+  if (!demo) return;
+  eng::SceneRegistry& scenes = world.scenes();
+  const size_t count = scenes.Names().size();
+  size_t seen = 0;
+  for (int index = 0; index < kMaxBuildIndex && seen < count; ++index) {
+    const std::string* name = scenes.NameAt(index);
+    if (!name) continue;
+    ++seen;
+    const std::string scene = *name;
+    eng::SceneBuildFn build = *scenes.Find(scene);
+    scenes.Register(scene, index, [build, scene](eng::World& w) {
+      build(w);
+      PlaceAdContent(w, scene);
+    });
+  }
+}
+
+}  // namespace game
