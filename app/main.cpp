@@ -1,5 +1,7 @@
 // little-surgeon: wires the engine, the game and (unless --headless) the window.
+#include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/Game.h"
+#include "game/replay/InputSession.h"
 
 #ifdef LS_HAVE_FRONTEND
 #include "frontend/Frontend.h"
@@ -16,10 +19,10 @@ namespace {
 
 constexpr const char* kVersion = "0.1.0";
 
-int RunHeadless(eng::World& world, game::Game& g, const Options& o) {
+int RunHeadless(eng::World& world, game::Game& g, const Options& o, game::replay::InputSession& input) {
   std::vector<Screenshot> shots = o.screenshots;
   while (!world.quitRequested()) {
-    world.Tick(o.fixedDt);
+    world.Tick(input.NextDt(o.fixedDt));
     // Screenshots need the renderer, which draws offscreen: no window is opened.
     for (auto it = shots.begin(); it != shots.end();) {
       if (world.clock().time() + 1e-9 < it->time) {
@@ -39,6 +42,38 @@ int RunHeadless(eng::World& world, game::Game& g, const Options& o) {
   return 0;
 }
 
+// --replay, --autoplay and --monkey each drive the input; a replay's header
+// then decides everything that makes the run come out the same again.
+bool TakeInputDriver(Options& o, std::optional<game::replay::Recording>& replay) {
+  const char* clash = nullptr;
+  if (!o.replay.empty() && !o.autoplay.empty()) clash = "--replay and --autoplay";
+  else if (!o.replay.empty() && o.monkey >= 0) clash = "--replay and --monkey";
+  else if (!o.autoplay.empty() && o.monkey >= 0) clash = "--autoplay and --monkey";
+  if (clash) {
+    std::fprintf(stderr, "little-surgeon: %s both drive the input; give one\n%s", clash, Usage());
+    return false;
+  }
+  if (o.replay.empty()) return true;
+  std::string error;
+  replay = game::replay::LoadRecording(o.replay, error);
+  if (!replay) {
+    std::fprintf(stderr, "little-surgeon: %s\n", error.c_str());
+    return false;
+  }
+  o.seed = replay->seed;
+  o.fixedDt = replay->fixedDt;
+  o.fixedDtGiven = true;
+  o.scene = replay->scene;
+  o.ads = replay->ads;
+  o.timeScale = replay->timeScale;
+  return true;
+}
+
+int64_t NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,7 +84,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "little-surgeon: %s\n%s", error.c_str(), Usage());
     return 2;
   }
-  const Options& o = *parsed;
+  Options o = *parsed;
   if (o.help) {
     std::fputs(Usage(), stdout);
     return 0;
@@ -59,13 +94,31 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  std::optional<game::replay::Recording> replay;
+  if (!TakeInputDriver(o, replay)) return 2;
+
   eng::World world;
   if (!o.logFile.empty() && !eng::Log::OpenFile(o.logFile)) return 2;
   if (!o.soundLog.empty() && !world.audio().OpenSoundLog(o.soundLog)) return 2;
   world.random().Seed(o.seed);
   world.clock().SetTimeScale(o.timeScale);
-  world.store().Open(o.dataDir.empty() ? eng::SettingsStore::DefaultDataDir() : o.dataDir,
-                     world.clock().UtcNow());
+  // Headless runs keep UTC on the game's real time, so hours pass as fast as
+  // frames do (ads go stale on time) and a replay sees the recorded dates.
+  const int64_t utcStartMs = replay ? replay->utcStartMs : NowMs();
+  if (o.headless || replay)
+    world.clock().SetUtcSource([&clock = world.clock(), utcStartMs] {
+      using namespace std::chrono;
+      return system_clock::time_point(milliseconds(utcStartMs)) +
+             duration_cast<system_clock::duration>(duration<double>(clock.realTime()));
+    });
+  if (replay) {
+    // A replay starts from the recorded settings and never touches the settings file.
+    world.store().OpenInMemory();
+    for (const auto& [key, value] : replay->settings) world.store().SetInt(key, value);
+  } else {
+    world.store().Open(o.dataDir.empty() ? eng::SettingsStore::DefaultDataDir() : o.dataDir,
+                       world.clock().UtcNow());
+  }
 
   game::GameConfig config;
   config.adsDemo = o.ads == "demo";
@@ -77,16 +130,34 @@ int main(int argc, char** argv) {
   if (first.empty() && !o.autoplay.empty()) first = game::FirstSceneOfRoute(o.autoplay);
   if (first.empty()) first = game::kFirstScene;
   if (!world.scenes().Has(first)) {
-    std::fprintf(stderr, "little-surgeon: unknown scene '%s'\n%s", first.c_str(), Usage());
+    if (replay)
+      std::fprintf(stderr, "little-surgeon: replay %s line %d: unknown scene '%s'\n", o.replay.c_str(),
+                   replay->sceneLine, first.c_str());
+    else
+      std::fprintf(stderr, "little-surgeon: unknown scene '%s'\n%s", first.c_str(), Usage());
+    return 2;
+  }
+
+  game::replay::InputSession input(world);
+  if (replay) input.Replay(std::move(*replay));
+  if (o.monkey >= 0) input.AddMonkey(o.seed, o.monkey);
+  if (!o.record.empty() &&
+      !input.Record(o.record, game::replay::HeaderOf(world, o.seed, o.fixedDt, first, o.ads, utcStartMs), error)) {
+    std::fprintf(stderr, "little-surgeon: %s\n", error.c_str());
     return 2;
   }
   world.LoadSceneNow(first);
 
-  if (o.headless) return RunHeadless(world, g, o);
+  int code = 2;
+  if (o.headless) {
+    code = RunHeadless(world, g, o, input);
+  } else {
 #ifdef LS_HAVE_FRONTEND
-  return fe::RunWindow(world, g, o);
+    code = fe::RunWindow(world, g, o);
 #else
-  std::fprintf(stderr, "little-surgeon: built without a window; run with --headless\n");
-  return 2;
+    std::fprintf(stderr, "little-surgeon: built without a window; run with --headless\n");
 #endif
+  }
+  input.Finish();
+  return code;
 }

@@ -39,6 +39,8 @@ class SettingsStore {
   int GetInt(std::string_view key) const;  // an absent key reads 0
   bool HasKey(std::string_view key) const;
   void SetInt(std::string_view key, int value);
+  // Every value held now (a recording writes them down so a replay starts alike).
+  const settings_file::Values& values() const { return values_; }
 
   // True when changes are not reaching a file (in memory by choice or by fallback).
   bool InMemoryOnly() const;

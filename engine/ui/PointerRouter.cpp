@@ -73,6 +73,7 @@ PointerEvent PointerRouter::MakeEvent(Vec2 screen, Vec2 delta) const {
 void PointerRouter::Process() {
   work_.swap(queue_);
   queue_.clear();
+  if (onBatch) onBatch(work_);
   // Moves between two other events collapse into one, so handlers see at most
   // one move per frame between presses, whatever the device's event rate.
   for (size_t i = 0; i < work_.size(); ++i) {

@@ -2,6 +2,7 @@
 // Turns raw pointer input into the events behaviours and buttons receive:
 // press / release on the object hit, drag begin / move / end on the nearest
 // draggable object, drag-over on what the finger moves across, and clicks.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -25,6 +26,10 @@ class PointerRouter {
   bool dragging() const { return dragging_; }
   Vec2 lastScreen() const { return last_; }
   float dragThreshold = 6;  // window pixels before a press becomes a drag
+  // Called once a frame, before routing, with the events about to be routed
+  // (often none). It may change them: a replay puts its recorded events in,
+  // the monkey adds its own, a recording reads what is left.
+  std::function<void(std::vector<PointerInput>& batch)> onBatch;
 
  private:
   void Down(Vec2 screen);
