@@ -1,10 +1,25 @@
 // Scene content of "HandScene": the play area, the tool bar and the frame.
+#include <string>
+
+#include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
+#include "engine/physics/BoxTrigger.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/Scenes.h"
+#include "game/core/AnimationController.h"
+#include "game/core/DragScript.h"
 #include "game/core/OperationFrame.h"
+#include "game/core/PulseHint.h"
 #include "game/core/ToolBar.h"
+#include "game/levels/hand/CreamRubbing.h"
+#include "game/levels/hand/HandClips.h"
+#include "game/levels/hand/HandSceneRows.h"
 #include "game/levels/hand/HandWorkScript.h"
+#include "game/levels/hand/handTriggerScript.h"
 
 namespace game {
 
@@ -13,8 +28,12 @@ namespace {
 const eng::ObjectRow kPlayRows[] = {
     {.name = "Background", .sprite = "hand_bg", .size = {1920, 1080}, .raycast = false},
     {.name = "Patient", .sprite = "hand_patient", .pos = {-100, 0}, .size = {1200, 800}, .raycast = false},
-    {.name = "BloodParticle", .pos = {-120, 40}, .size = {10, 10}},
+    {.name = "BloodParticle", .pos = {-380, 15}, .size = {10, 10}},
+};
+
+const eng::ObjectRow kCaptionRows[] = {
     {.name = "BeltText", .sprite = "banner", .pos = {-100, 300}, .size = {980, 240}, .scale = {0, 0}, .raycast = false},
+    {.name = "BeltTextLabel", .parent = "BeltText", .pos = {0, 18}, .size = {760, 110}},
     {.name = "LevelController", .size = {10, 10}},
 };
 
@@ -33,28 +52,197 @@ constexpr FrameLook kLook{
     "Oh no, a hurt hand! Let's make it better together.",
 };
 
+// Tools in DragTool order.
+const char* const kTools[] = {"SpiritBottle", "Picker", "BlueBeltTool", "Stitcher",
+                              "IceCube", "CreamTube", "SprayBottle", "BandageRoll"};
+
+// Drag hints in DragToolIndication order: the fingertip glides from the tool to its target.
+struct HintPath {
+  eng::Vec2 from, to;
+};
+constexpr HintPath kDragHints[] = {
+    {{384, -387}, {600, -303}},   // take the cotton
+    {{384, -387}, {-345, -240}},  // dip it into the spirit
+    {{540, -387}, {-540, -95}},   // rub the red marks
+    {{560, -365}, {-110, 5}},     // blue belt onto the wrist
+    {{500, -365}, {-380, 15}},    // stitcher onto the cut
+    {{640, -385}, {70, 70}},      // ice onto the scratches
+    {{520, -362}, {-528, 45}},    // cream tube onto the first circle
+    {{610, -172}, {5, -5}},       // spray bottle onto its spot
+    {{500, -300}, {-380, 5}},     // bandage onto the hand
+};
+
+eng::ParticleEffect& Stars(eng::World& world, eng::SceneObject& obj) {
+  auto& p = world.Add<eng::ParticleEffect>(obj);
+  p.kind = eng::ParticleKind::Stars;
+  p.sprite = eng::Sprite("star");
+  p.burst = 26;
+  p.speed = 4;
+  p.lifetime = 0.9f;
+  p.gravity = -3;
+  return p;
+}
+
+eng::ParticleEffect& Drops(eng::World& world, eng::SceneObject& obj, eng::Color tint, float rate) {
+  auto& p = world.Add<eng::ParticleEffect>(obj);
+  p.kind = eng::ParticleKind::Drops;
+  p.sprite = eng::Sprite("drop");
+  p.tint = tint;
+  p.loop = true;
+  p.burst = 0;
+  p.ratePerSecond = rate;
+  p.speed = 0.6f;
+  p.gravity = -2.5f;
+  p.lifetime = 1.2f;
+  return p;
+}
+
+template <class F>
+void Bind(eng::World& world, eng::SceneObject& obj, const char* handler, F&& fn) {
+  auto& b = world.Add<eng::Button>(obj);
+  b.handlerName = handler;
+  b.onClick = std::forward<F>(fn);
+}
+
+template <class... Names>
+void AddEach(eng::World& world, const eng::SceneIndex& index, auto add, Names... names) {
+  (add(world, index.Get(names)), ...);
+}
+
+void Fill(eng::List<eng::SceneObject>& list, const eng::SceneIndex& index, const char* base, int count) {
+  for (int i = 1; i <= count; ++i) {
+    const std::string name = base + std::to_string(i);
+    list.push_back(eng::Ref<eng::SceneObject>(index.Find(name), list.label()));
+  }
+}
+
+// Components the rows cannot say: canvases, canvas groups, behaviours, clips.
+void Dress(eng::World& world, eng::SceneIndex& index, HandWorkScript& level) {
+  eng::Canvas& root = index.root->Need<eng::Canvas>();
+  for (const char* tool : kTools) world.Add<eng::CanvasGroup>(index.Get(tool));
+  // The picker draws above the tray's front (11) once it dips (14); the tray's front starts level with the tray.
+  world.Add<eng::Canvas>(index.Get("Picker")).sortingOrder = 10;
+  world.Add<eng::Canvas>(index.Get("TrayPlate")).sortingOrder = 0;
+  index.Get("Stitcher").Need<eng::BoxTrigger>().offset = {-160, 0};
+  index.Get("CollisionObj").Need<eng::Image>().SetEnabled(false);
+  index.Get("ArmBandage1").Need<eng::Image>().SetEnabled(false);
+
+  // The picker is draggable from the start: it snaps under the finger, stays on
+  // screen and goes back onto the tray when let go.
+  auto& picker = world.Add<DragScript>(index.Get("Picker"));
+  picker.canvas = &root;
+  picker.GrabArea = GrabPoint::Pivot;
+  picker.MovetoStart = Movement::Fast;
+  picker.ClampType = Clamping::Clamp;
+  picker.Position = OnUpPosition::StartPosition;
+  picker.Type = PositionType::LocalPosition;
+  picker.Number = DragToolNumber::First;
+  picker.X1 = -1420;  // tray-local bounds: canvas x -760 to 920, y -485 to 420 while the tray is in
+  picker.X2 = 260;
+  picker.Y1 = -120;
+  picker.Y2 = 785;
+
+  for (const char* zone : {"CollisionObj", "CollisionObj2", "CollisionObj3", "CircleIndication", "CircleIndication2",
+                           "CircleIndication3", "Bandage1"})
+    world.Add<handTriggerScript>(index.Get(zone));
+  for (int i = 0; i < 6; ++i)
+    world.Add<CreamRubbing>(index.Get("WhiteCream" + std::to_string(i + 1))).index = i;
+
+  auto& cap = world.Add<eng::Animator>(index.Get("Cap"));
+  cap.clip = hand_clips::CapOpening();
+  cap.SetEnabled(false);
+  eng::SceneObject& stitching = index.Get("StitchingObj");
+  auto& stitches = world.Add<eng::Animator>(stitching);
+  stitches.clip = hand_clips::Stitching();
+  stitches.SetEnabled(false);
+  world.Add<AnimationController>(stitching);
+
+  auto pulse = [](eng::World& w, eng::SceneObject& o) { w.Add<PulseHint>(o); };
+  AddEach(world, index, pulse, "CircleIndication", "CircleIndication2", "CircleIndication3", "IceHint1", "IceHint2",
+          "IceHint3", "CreamCircle1", "CreamCircle2", "CreamCircle3", "CreamCircle4", "CreamCircle5", "CreamCircle6");
+  auto nudge = [](eng::World& w, eng::SceneObject& o) { w.Add<PulseHint>(o).mode = PulseHint::Mode::Nudge; };
+  AddEach(world, index, nudge, "HandIndication1", "HandIndication2", "HandIndication3");
+  for (size_t i = 0; i < std::size(kDragHints); ++i) {
+    eng::SceneObject& hint = index.Get("DragToolIndication" + std::to_string(i));
+    hint.SetAnchoredPosition(kDragHints[i].from - hand_clips::kFingertip);
+    world.Add<eng::Animator>(hint).clip = hand_clips::DragHint(kDragHints[i].from, kDragHints[i].to);
+  }
+
+  auto& label = world.Add<eng::Text>(index.Get("BeltTextLabel"));
+  label.SetUtf8("Stop the bleeding!");
+  label.fontSize = 72;
+  label.color = {1, 1, 1, 1};
+  label.outline = true;
+
+  eng::Ref<HandWorkScript> self(&level);
+  Bind(world, index.Get("SprintBtn"), "Sprit_Bottle_Method", [self] { self->Sprit_Bottle_Method(); });
+  Bind(world, index.Get("StitchingBtn"), "Stitching_Working", [self] { self->Stitching_Working(); });
+
+  level.BloodParticle = &Drops(world, index.Get("BloodParticle"), {0.878f, 0.278f, 0.298f, 1}, 6);
+  level.Dropsparticle = &Drops(world, index.Get("Dropsparticle"), {1, 0.878f, 0.4f, 1}, 14);
+  level.Taskparticle = &Stars(world, index.Get("Taskparticle"));
+  level.CanvasObj = &root;
+}
+
+// The controller's fields, in the order it declares them.
+void Wire(const eng::SceneIndex& index, HandWorkScript& level) {
+  level.BeltText = index.Obj("BeltText");
+  for (const char* tool : kTools) level.DragTool.push_back(index.Obj(tool));
+  for (size_t i = 0; i < std::size(kDragHints); ++i) {
+    const std::string name = "DragToolIndication" + std::to_string(i);
+    level.DragToolIndication.push_back(eng::Ref<eng::SceneObject>(index.Find(name), "DragToolIndication"));
+  }
+  level.HandIndication1 = index.Obj("HandIndication1");
+  level.HandIndication2 = index.Obj("HandIndication2");
+  level.HandIndication3 = index.Obj("HandIndication3");
+  level.CircleIndication2 = index.Obj("CircleIndication2");
+  Fill(level.SkinCircleIndication, index, "CreamCircle", 6);
+  Fill(level.RedScratchobj, index, "RedMark", 3);
+  Fill(level.AllCreamsObj, index, "CreamBlob", 6);
+  Fill(level.AllWhiteCreamsObj, index, "WhiteCream", 6);
+  level.Cap = index.Obj("Cap");
+  level.Tray = index.Obj("Tray");
+  level.TrayPlate = index.Obj("TrayPlate");
+  level.SprintBtn = index.Obj("SprintBtn");
+  level.RedCotton = index.Obj("RedCotton");
+  level.SoftCotton = eng::Sprite("cotton_soaked");
+  level.Bandage1 = index.Obj("Bandage1");
+  level.BlueBar = index.Obj("BlueBar");
+
+  Fill(level.SkinScratchobj, index, "SkinScratch", 3);
+  Fill(level.IceIndication, index, "IceHint", 3);
+  // Where the stars go when a scratch clears; index = scratches left (world units).
+  level.StarparticlePos = {{3.06f, 0.83f, 0}, {1.94f, -0.56f, 0}, {0.65f, 0.65f, 0}};
+  level.CircleIndication = index.Obj("CircleIndication");
+  level.CircleIndication3 = index.Obj("CircleIndication3");
+  level.StitchingObj = index.Obj("StitchingObj");
+  level.StitchingBtn = index.Obj("StitchingBtn");
+  level.BlueBelt = index.Obj("BlueBelt");
+  level.SaprayCap = index.Obj("SaprayCap");
+  level.Saprayparticle = index.Obj("Saprayparticle");
+}
+
+// The tool strip draws over the tray and the tools waiting beside it, but
+// under the picker while it works (order 14).
+void LayerToolBar(eng::World& world, const eng::SceneIndex& index) {
+  world.Add<eng::Canvas>(index.Get("ToolStrip")).sortingOrder = 12;
+  world.Add<eng::Canvas>(index.Get("ToolView")).sortingOrder = 12;
+}
+
 }  // namespace
 
 void BuildHandScene(eng::World& world) {
   eng::SceneIndex index = BeginScene(world);
   eng::BuildMore(world, index, kPlayRows);
+  BuildHandRows(world, index);
+  eng::BuildMore(world, index, kCaptionRows);
   auto& level = world.Add<HandWorkScript>(index.Get("LevelController"));
-
-  auto& blood = world.Add<eng::ParticleEffect>(index.Get("BloodParticle"));
-  blood.kind = eng::ParticleKind::Drops;
-  blood.sprite = eng::Sprite("drop");
-  blood.tint = {0.878f, 0.278f, 0.298f, 1};
-  blood.loop = true;
-  blood.burst = 0;
-  blood.ratePerSecond = 6;
-  blood.speed = 0.6f;
-  blood.gravity = -2.5f;
-  blood.lifetime = 1.2f;
-  level.BloodParticle = &blood;
-  level.BeltText = index.Obj("BeltText");
+  Dress(world, index, level);
+  Wire(index, level);
 
   eng::Ref<HandWorkScript> self(&level);
   BuildToolBar(world, index, level, kButtons, -32, [self](int i) { self->ToolMethod(i); });
+  LayerToolBar(world, index);
   BuildOperationFrame(world, index, level, kLook);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The hand operation's controller: the shared level frame plus the hand's own
 // fields, tool bar and treatment steps.
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/time/Step.h"
 #include "game/core/LevelFrame.h"
 
 namespace game {
@@ -27,10 +29,50 @@ class HandWorkScript : public LevelFrame {
   eng::Ref<eng::SceneObject> SaprayCap{"SaprayCap"};
   eng::Ref<eng::SceneObject> Saprayparticle{"Saprayparticle"};
 
+  // Tool bar (HandToolBar.cpp).
   void ToolMethod(int IndexTool);
+
+  // Treatment steps.
+  void Sprit_Bottle_Method();
+  void Picker_Dipping_Method();
+  void Cotton_Work_Done();
+  void Stitching_Working();
+  void ColdIce_Work_Done();
+  void Cream_Tool_ApplyingDrag();
+  void Cream_Filled_Method(int index);
+  void Liquid_Applied_Done();
+  void SaprayBottle_Method();
+
+  // StarparticlePos[i], reported like a list index when it is past the end.
+  eng::Vec3 StarPosition(long i) const;
 
  protected:
   void RegisterInstance() override { instance = this; }
+
+ private:
+  // Arrival actions of the tool bar, one per tool (run when the bar has scrolled).
+  void SpiritBottleArrived();
+  void TrayArrived();
+  void BlueBeltArrived();
+  void StitcherArrived();
+  void IceArrived();
+  void CreamTubeArrived();
+  void SprayBottleArrived();
+  void BandageArrived();
+  void SprayCapOff(size_t row);
+
+  void Dip(size_t row);
+  void PickerOnTop();
+  void SoakCotton();
+  void DippingDone();
+
+  void Spray(int cycle);
+  void SprayTail(int cycle);
+
+  eng::Step Wait1();
+  eng::Step Wait2();
+  eng::Step Wait3();
+  eng::Step Wait4();
 };
 
 }  // namespace game
