@@ -59,6 +59,8 @@ eng::SceneObject* AddModeLock(eng::World& world, eng::SceneObject& page, eng::Sc
     return nullptr;
   }
   eng::SceneObject& lock = world.Create(kModeLockName, &page);
+  // Wired while off, so that its first switch-on already knows its button.
+  lock.SetActive(false);
   lock.size = page.size;
   auto& picture = world.Add<eng::Image>(lock);
   picture.sprite = eng::Sprite("lock_overlay");
@@ -71,6 +73,7 @@ eng::SceneObject* AddModeLock(eng::World& world, eng::SceneObject& page, eng::Sc
   press.handlerName = "watchVideo";
   eng::Ref<lockedMode> self(&mode);
   press.onClick = [self] { self->watchVideo(); };
+  lock.SetActive(true);
   return &lock;
 }
 
