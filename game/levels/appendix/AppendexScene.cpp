@@ -1,34 +1,34 @@
-// Scene content of "AppendexScene": the play area, the tool bar and the frame.
+// Scene content of "AppendexScene": the tummy with what the operation changes,
+// the tools (off screen until picked), the hints, the tool bar and the frame.
 #include "engine/scene/World.h"
 #include "game/Scenes.h"
 #include "game/core/OperationFrame.h"
 #include "game/core/ToolBar.h"
+#include "game/levels/appendix/AppendexSceneParts.h"
 #include "game/levels/appendix/AppendexWorkScript.h"
 
 namespace game {
 
 namespace {
 
-const eng::ObjectRow kPlayRows[] = {
-    {.name = "Background", .sprite = "appendix_bg", .size = {1920, 1080}, .raycast = false},
-    {.name = "Patient", .sprite = "appendix_patient", .pos = {-100, 0}, .size = {1300, 800}, .raycast = false},
-    {.name = "LevelController", .size = {10, 10}},
-};
-
+// Buttons in tool order; each sits where the scroll that precedes it brings it
+// to the middle of the view: the content y of button i is minus the scroll end
+// of the pick of tool i - 1, the first one minus the content's start.
+constexpr float kContentStartY = -32;
 const ToolButtonSpec kButtons[] = {
-    {"ToolBtn0", "tool_slot", 32},
-    {"ToolBtn1", "tool_slot", -198},
-    {"ToolBtn2", "tool_slot", -428},
-    {"ToolBtn3", "tool_slot", -658},
-    {"ToolBtn4", "tool_slot", -888},
-    {"ToolBtn5", "tool_slot", -1118},
-    {"ToolBtn6", "tool_slot", -1348},
-    {"ToolBtn7", "tool_slot", -1578},
-    {"ToolBtn8", "tool_slot", -1808},
-    {"ToolBtn9", "tool_slot", -2038},
-    {"ToolBtn10", "tool_slot", -2268},
-    {"ToolBtn11", "tool_slot", -2498},
-    {"ToolBtn12", "tool_slot", -2728},
+    {"ToolBtn0", "appendix_icon_pen", -kContentStartY},
+    {"ToolBtn1", "appendix_icon_scalpel", -198},
+    {"ToolBtn2", "appendix_icon_forceps", -418},
+    {"ToolBtn3", "appendix_icon_scissor", -648},
+    {"ToolBtn4", "appendix_icon_scalpel2", -878},
+    {"ToolBtn5", "tool_icon_stitch", -1108},
+    {"ToolBtn6", "tool_icon_spray", -1312},
+    {"ToolBtn7", "tool_icon_stitch", -1532},
+    {"ToolBtn8", "tool_icon_spirit", -1772},
+    {"ToolBtn9", "tool_icon_tray", -1992},
+    {"ToolBtn10", "appendix_icon_spray2", -2192},
+    {"ToolBtn11", "tool_icon_cream", -2412},
+    {"ToolBtn12", "tool_icon_bandage", -2632},
 };
 
 constexpr FrameLook kLook{
@@ -42,10 +42,14 @@ constexpr FrameLook kLook{
 
 void BuildAppendexScene(eng::World& world) {
   eng::SceneIndex index = BeginScene(world);
-  eng::BuildMore(world, index, kPlayRows);
+  eng::BuildMore(world, index, appendix_scene::PatientRows());
   auto& level = world.Add<AppendexWorkScript>(index.Get("LevelController"));
   eng::Ref<AppendexWorkScript> self(&level);
-  BuildToolBar(world, index, level, kButtons, -32, [self](int i) { self->ToolMethod(i); });
+  BuildToolBar(world, index, level, kButtons, kContentStartY, [self](int i) { self->ToolMethod(i); });
+  // Tools and hints over the tool bar, so a waiting tool is seen whole.
+  eng::BuildMore(world, index, appendix_scene::ToolRows());
+  eng::BuildMore(world, index, appendix_scene::HintRows());
+  appendix_scene::WireAppendexLevel(world, index, level);
   BuildOperationFrame(world, index, level, kLook);
 }
 

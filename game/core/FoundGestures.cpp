@@ -1,0 +1,191 @@
+#include "game/core/FoundGestures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/BoxTrigger.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Screen.h"
+
+namespace game {
+
+namespace {
+
+bool Takes(const eng::SceneObject& obj, unsigned mask) {
+  for (eng::Component* c : obj.components())
+    if (c->IsBehaviour() && c->IsLive() && (static_cast<eng::Behaviour*>(c)->PointerEvents() & mask)) return true;
+  return false;
+}
+
+eng::SceneObject* NearestTaking(eng::SceneObject* obj, unsigned mask) {
+  for (; obj; obj = obj->parent())
+    if (Takes(*obj, mask)) return obj;
+  return nullptr;
+}
+
+eng::SceneObject* NearestButton(eng::SceneObject* obj) {
+  for (; obj; obj = obj->parent())
+    if (auto* b = obj->Get<eng::Button>(); b && b->IsLive()) return obj;
+  return nullptr;
+}
+
+eng::Vec2 CanvasPoint(const eng::SceneObject& obj, eng::Vec2 offset = {}) {
+  const eng::Vec2 centre{(0.5f - obj.pivot.x) * obj.size.x + offset.x, (0.5f - obj.pivot.y) * obj.size.y + offset.y};
+  return obj.WorldMatrix().Apply(centre) * eng::kPixelsPerUnit;
+}
+
+bool OnScreen(eng::Vec2 p) { return std::abs(p.x) <= eng::kCanvasWidth / 2 && std::abs(p.y) <= eng::kCanvasHeight / 2; }
+
+bool Settled(eng::World& w, const eng::SceneObject& obj) {
+  for (const eng::SceneObject* o = &obj; o; o = o->parent())
+    if (w.tweens().CountOn(*o) > 0) return false;
+  return true;
+}
+
+eng::BoxTrigger* LiveTrigger(const eng::SceneObject& obj) {
+  auto* t = obj.Get<eng::BoxTrigger>();
+  return t && t->enabled() && obj.activeInHierarchy() ? t : nullptr;
+}
+
+// The part of a tool that touches zones: its own area, else the first active descendant with one.
+bool ContactPoint(eng::World& w, const eng::SceneObject& obj, eng::Vec2& at) {
+  if (auto* t = LiveTrigger(obj)) {
+    at = CanvasPoint(obj, t->offset);
+    return true;
+  }
+  for (eng::Handle h : obj.children()) {
+    eng::SceneObject* child = w.Resolve(h);
+    if (child && child->activeSelf() && !child->destroyed() && ContactPoint(w, *child, at)) return true;
+  }
+  return false;
+}
+
+// Where the finger (the tool's pivot) must be for the tool's contact part to sit on the target.
+eng::Vec2 Goal(eng::World& w, const eng::SceneObject& tool, const eng::SceneObject& target) {
+  eng::Vec2 contact;
+  if (!ContactPoint(w, tool, contact)) contact = CanvasPoint(tool);
+  const eng::Vec2 pivot = tool.worldPosition().xy() * eng::kPixelsPerUnit;
+  const eng::BoxTrigger* area = LiveTrigger(target);
+  const eng::Vec2 aim = area ? CanvasPoint(target, area->offset) : CanvasPoint(target);
+  return aim - (contact - pivot);
+}
+
+}  // namespace
+
+void BotFinger::Queue(eng::World& w, int action, eng::Vec2 canvas) {
+  finger_ = canvas;
+  w.QueuePointer({static_cast<eng::PointerAction>(action), w.screen().ToScreen(canvas)});
+}
+
+bool BotFinger::Tap(eng::World& w, eng::SceneObject* button) {
+  switch (phase_) {
+    case Phase::Ready: {
+      if (!button || !Settled(w, *button)) return false;
+      auto* b = button->Get<eng::Button>();
+      if (!b || !b->Clickable()) return false;
+      const eng::Vec2 at = CanvasPoint(*button);
+      if (!OnScreen(at) || NearestButton(w.pointer().Raycast(at)) != button) return false;
+      Queue(w, static_cast<int>(eng::PointerAction::Down), at);
+      phase_ = Phase::Releasing;
+      return false;
+    }
+    case Phase::Releasing:
+      Queue(w, static_cast<int>(eng::PointerAction::Up), finger_);
+      phase_ = Phase::Holding;
+      return false;
+    default:
+      phase_ = Phase::Ready;
+      return true;
+  }
+}
+
+bool BotFinger::Drag(eng::World& w, eng::SceneObject* tool, eng::SceneObject* target, double seconds,
+                     double holdLimit) {
+  switch (phase_) {
+    case Phase::Ready: {
+      // Wait until the target can be touched and the tool has come to rest.
+      if (!tool || !target || !LiveTrigger(*target) || !Settled(w, *tool)) return false;
+      const eng::Vec2 at = CanvasPoint(*tool);
+      if (!OnScreen(at) || NearestTaking(w.pointer().Raycast(at), eng::kPointerDrag) != tool) return false;
+      Queue(w, static_cast<int>(eng::PointerAction::Down), at);
+      from_ = at;
+      frame_ = 0;
+      frames_ = std::max(1, static_cast<int>(std::lround(seconds / std::max(w.clock().deltaTime(), 1e-4))));
+      phase_ = Phase::Moving;
+      return false;
+    }
+    case Phase::Moving: {
+      if (!tool || !target) {
+        Queue(w, static_cast<int>(eng::PointerAction::Up), finger_);
+        phase_ = Phase::Releasing;
+        return false;
+      }
+      ++frame_;
+      const float t = static_cast<float>(frame_) / static_cast<float>(frames_);
+      Queue(w, static_cast<int>(eng::PointerAction::Move), from_ + (Goal(w, *tool, *target) - from_) * t);
+      if (frame_ >= frames_) {
+        phase_ = Phase::Holding;
+        holdStart_ = w.clock().time();
+      }
+      return false;
+    }
+    case Phase::Holding: {
+      // The target reacted: it went away or lost its area, or the tool can no longer be dragged.
+      const bool reacted = !tool || !target || !LiveTrigger(*target) || !NearestTaking(tool, eng::kPointerDrag);
+      if (reacted || w.clock().time() - holdStart_ > holdLimit) {
+        Queue(w, static_cast<int>(eng::PointerAction::Up), finger_);
+        phase_ = Phase::Releasing;
+        return false;
+      }
+      const eng::Vec2 goal = Goal(w, *tool, *target);
+      if (std::abs(goal.x - finger_.x) > 0.5f || std::abs(goal.y - finger_.y) > 0.5f)
+        Queue(w, static_cast<int>(eng::PointerAction::Move), goal);
+      return false;
+    }
+    case Phase::Releasing:
+      phase_ = Phase::Ready;
+      return true;
+  }
+  return false;
+}
+
+Gesture TapFound(std::string what, Lookup button) {
+  auto finger = std::make_shared<BotFinger>();
+  return WaitFor(std::move(what), [finger, button](eng::World& w) { return finger->Tap(w, button(w)); });
+}
+
+Gesture DragFound(std::string what, Lookup tool, Lookup target, double seconds) {
+  auto finger = std::make_shared<BotFinger>();
+  return WaitFor(std::move(what), [finger, tool, target, seconds](eng::World& w) {
+    return finger->Drag(w, tool(w), target(w), seconds);
+  });
+}
+
+Gesture DragOntoEach(std::string what, Lookup tool, Lookup next, double seconds) {
+  struct State {
+    BotFinger finger;
+    eng::Handle current{};
+    bool busy = false;
+  };
+  auto state = std::make_shared<State>();
+  return WaitFor(std::move(what), [state, tool, next, seconds](eng::World& w) {
+    State& s = *state;
+    if (!s.busy) {
+      eng::SceneObject* t = next(w);
+      if (!t) return true;
+      s.current = t->handle();
+      s.busy = true;
+    }
+    eng::SceneObject* target = w.Resolve(s.current);
+    // A target that went away before the finger pressed is simply skipped.
+    if (!target && s.finger.idle()) {
+      s.busy = false;
+      return false;
+    }
+    if (s.finger.Drag(w, tool(w), target, seconds)) s.busy = false;
+    return false;
+  });
+}
+
+}  // namespace game

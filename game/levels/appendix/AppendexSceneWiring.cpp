@@ -1,0 +1,237 @@
+// What "AppendexScene" adds to its object tables: behaviours, effects, clips,
+// button and rubbing bindings, and the controller's fields.
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/physics/BoxTrigger.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/AnimationController.h"
+#include "game/core/DragScript.h"
+#include "game/core/GlideHint.h"
+#include "game/core/PulseHint.h"
+#include "game/core/RubbingRelay.h"
+#include "game/levels/appendix/AppendexSceneParts.h"
+#include "game/levels/appendix/AppendexTriggerScript.h"
+#include "game/levels/appendix/AppendexWorkScript.h"
+
+namespace game::appendix_scene {
+
+namespace {
+
+using eng::SceneIndex;
+using eng::SceneObject;
+using eng::World;
+
+// DragTool by tool index. Both cutting tools are named "AppendexCut" once wired
+// (the zones know them by that name); their rows have names of their own.
+const char* const kDragTools[AppendexWorkScript::kToolCount] = {
+    "PinkPenObj",   "Scalpel1",   "CottonForceps", "ScissorObjDrag", "Scalpel2",     "InnerStitcher", "SprayBottle1",
+    "SkinStitcher", "SpiritBottle", "Picker",      "SprayBottle2",   "CreamTube",    "BandageTool"};
+const char* const kCuttingTools[] = {"Scalpel1", "Scalpel2"};
+
+const char* const kZones[] = {"CircleIndication1", "CircleIndication2", "CircleIndication3", "CollisionObj",
+                              "CollisionObjPicker", "CollisionObj3",    "Bandage1"};
+
+// Only the tip of these tools touches a zone: offsets from the picture's centre.
+struct TipArea {
+  const char* tool;
+  eng::Vec2 offset;
+};
+const TipArea kTips[] = {{"PinkPenObj", {-152, 0}},    {"Scalpel1", {-150, 0}},     {"Scalpel2", {-150, 0}},
+                         {"ScissorObjDrag", {-111, 0}}, {"InnerStitcher", {-160, 0}}, {"SkinStitcher", {-160, 0}}};
+
+// Where each drag hint's hand glides: where the finger must be for the tool's tip to touch its target.
+const eng::Vec2 kDragHintGoals[15] = {{289, 53},  {147, 53},   {692, -309}, {157, 53},  {-70, 180},
+                                      {147, 53},  {157, 53},   {-3, 53},    {157, 53},  {712, -209},
+                                      {50, -28},  {-3, 53},    {-88, -265}, {-23, -95}, {57, 73}};
+
+std::string Nth(const char* base, int i) { return base + std::to_string(i); }
+
+template <class F>
+void Bind(World& world, SceneObject& obj, const char* handler, F&& fn) {
+  auto& b = world.Add<eng::Button>(obj);
+  b.handlerName = handler;
+  b.onClick = std::forward<F>(fn);
+}
+
+void AddClip(World& world, SceneObject& obj, eng::ClipPtr clip, bool relay) {
+  auto& anim = world.Add<eng::Animator>(obj);
+  anim.clip = std::move(clip);
+  anim.SetEnabled(false);  // the steps switch it on
+  if (relay) world.Add<AnimationController>(obj);
+}
+
+void FillFromLeft(SceneIndex& index, const char* name) {
+  auto& img = index.Get(name).Need<eng::Image>();
+  img.fillMethod = eng::FillMethod::Horizontal;
+  img.fillOrigin = 0;
+  img.SetFillAmount(0);
+}
+
+void AddEffects(World& world, SceneIndex& index, AppendexWorkScript& level) {
+  auto& stars = world.Add<eng::ParticleEffect>(index.Get("Taskparticle"));
+  stars.kind = eng::ParticleKind::Stars;
+  stars.sprite = eng::Sprite("star");
+  stars.burst = 28;
+  stars.speed = 3.5f;
+  stars.lifetime = 1.1f;
+  stars.gravity = -3;
+  level.Taskparticle = &stars;
+
+  auto& drops = world.Add<eng::ParticleEffect>(index.Get("Dropsparticle"));
+  drops.kind = eng::ParticleKind::Drops;
+  drops.sprite = eng::Sprite("drop");
+  drops.tint = {1, 0.878f, 0.4f, 1};  // spirit yellow
+  drops.loop = true;
+  drops.burst = 0;
+  drops.ratePerSecond = 10;
+  drops.speed = 0.9f;
+  drops.spread = 70;
+  drops.gravity = -3;
+  drops.lifetime = 0.8f;
+  level.Dropsparticle = &drops;
+}
+
+// The cotton forceps and the picker come with their drag behaviour: they go
+// back to their place in the tray when let go.
+void TrayTool(World& world, SceneObject& tool, AppendexWorkScript& level) {
+  auto& drag = world.Add<DragScript>(tool);
+  drag.canvas = level.CanvasObj;
+  drag.GrabArea = GrabPoint::Pivot;
+  drag.MovetoStart = Movement::Fast;
+  drag.ClampType = Clamping::NonClamp;
+  drag.Type = PositionType::LocalPosition;
+  drag.Position = OnUpPosition::StartPosition;
+  drag.Number = DragToolNumber::Forth;  // the tool bar names the level when the tray comes
+}
+
+void AddPictures(SceneIndex& index) {
+  for (const char* name : {"WhitelineDraw", "AppendexCutPicture", "StitchingObj1", "StitchingObj2"})
+    FillFromLeft(index, name);
+  // Shown only when taken or put on.
+  for (const char* name : {"ArmBandage1", "CollisionObj", "CollisionObjPicker"})
+    index.Get(name).Need<eng::Image>().SetEnabled(false);
+}
+
+void AddToolParts(World& world, SceneIndex& index, AppendexWorkScript& level) {
+  for (const char* name : kDragTools) world.Add<eng::CanvasGroup>(index.Get(name));
+  for (const TipArea& tip : kTips) index.Get(tip.tool).Need<eng::BoxTrigger>().offset = tip.offset;
+  for (const char* zone : kZones) world.Add<AppendexTriggerScript>(index.Get(zone));
+  // Plates are raised over their tray's tools when the tray arrives; the picker over everything while dipping.
+  for (const char* name : {"TrayPlate", "TrayPlate2", "Picker"}) world.Add<eng::Canvas>(index.Get(name)).sortingOrder = 0;
+  TrayTool(world, index.Get("CottonForceps"), level);
+  TrayTool(world, index.Get("Picker"), level);
+  AddClip(world, index.Get("Cap"), SpiritCapClip(), false);
+  AddClip(world, index.Get("StitchingObj1"), InnerStitchingClip(), true);
+  AddClip(world, index.Get("StitchingObj2"), SkinStitchingClip(), true);
+}
+
+void AddHints(World& world, SceneIndex& index) {
+  for (int i = 0; i < 15; ++i) {
+    const std::string name = i == 10 ? "DragHint10Hand" : Nth("DragHint", i);
+    world.Add<GlideHint>(index.Get(name)).to = kDragHintGoals[i];
+  }
+  for (int i = 1; i <= 5; ++i) world.Add<PulseHint>(index.Get(Nth("HandIndication", i))).mode = PulseHint::Mode::Nudge;
+  for (const char* ring : {"CircleIndication1", "CircleIndication2", "CircleIndication3"}) world.Add<PulseHint>(index.Get(ring));
+  for (int i = 0; i < 3; ++i) world.Add<PulseHint>(index.Get(Nth("CreamCircle", i)));
+  for (int i = 0; i < 4; ++i) world.Add<PulseHint>(index.Get(Nth("SpotRing", i)));
+  auto& title = world.Add<eng::Text>(index.Get("BlueBarTitle"));
+  title.SetUtf8("Tummy Surgery");
+  title.fontSize = 72;
+  title.color = {1, 1, 1, 1};
+  title.outline = true;
+}
+
+void Bindings(World& world, SceneIndex& index, AppendexWorkScript& level) {
+  eng::Ref<AppendexWorkScript> self(&level);
+  Bind(world, index.Get("AppendexAppendexCuttingBtn"), "Apendex_Open_Method", [self] { self->Apendex_Open_Method(); });
+  Bind(world, index.Get("StitchingBtn1"), "Stitching_Working1", [self] { self->Stitching_Working1(); });
+  Bind(world, index.Get("StitchingBtn2"), "Stitching_Working2", [self] { self->Stitching_Working2(); });
+  Bind(world, index.Get("SprintBtn"), "Sprit_Bottle_Method", [self] { self->Sprit_Bottle_Method(); });
+  // The opening button waits for the holders.
+  LevelFrame::SetButtonEnabled(index.Get("AppendexAppendexCuttingBtn"), false);
+  for (int i = 0; i < 3; ++i) {
+    auto& relay = world.Add<RubbingRelay>(index.Get(Nth("CreamSpread", i)));
+    relay.handlerName = "Cream_Filled_Method";
+    relay.onRub = [self, i] { self->Cream_Filled_Method(i); };
+  }
+  // The pen can be picked from the start; the steps open the other tools.
+  LevelFrame::SetButtonEnabled(*level.AllToolBtnOption[0], true);
+}
+
+template <int N>
+void FillList(eng::List<SceneObject>& list, const SceneIndex& index, const char* base) {
+  // Unlabelled refs: a missing entry is then reported by the list's name.
+  for (int i = 0; i < N; ++i) list.push_back(eng::Ref<SceneObject>(index.Find(Nth(base, i))));
+}
+
+void Fields(SceneIndex& index, AppendexWorkScript& level) {
+  level.CanvasObj = index.root->Get<eng::Canvas>();
+  FillList<3>(level.RedScratchobj, index, "BloodSmear");
+  FillList<4>(level.YellowSpritObj, index, "YellowSpot");
+  FillList<3>(level.SkinCircleIndication, index, "CreamCircle");
+  FillList<3>(level.AllCreamsObj, index, "CreamBlob");
+  FillList<3>(level.AllWhiteCreamsObj, index, "CreamSpread");
+  level.Cap = index.Obj("Cap");
+  level.Tray = index.Obj("Tray");
+  level.TrayPlate = index.Obj("TrayPlate");
+  level.SprintBtn = index.Obj("SprintBtn");
+  level.RedCotton = index.Obj("RedCotton");
+  level.StitchingObj1 = index.Obj("StitchingObj1");
+  level.StitchingBtn1 = index.Obj("StitchingBtn1");
+  level.StitchingObj2 = index.Obj("StitchingObj2");
+  level.StitchingBtn2 = index.Obj("StitchingBtn2");
+  level.CircleIndication1 = index.Obj("CircleIndication1");
+  level.CircleIndication2 = index.Obj("CircleIndication2");
+  level.CircleIndication3 = index.Obj("CircleIndication3");
+  level.SoftCotton = eng::Sprite("cotton_soaked");
+  level.CutRedSkin = eng::Sprite("appendix_cut");
+  level.Bandage1 = index.Obj("Bandage1");
+  level.BlueBar = index.Obj("BlueBar");
+  level.SaprayCap1 = index.Obj("SaprayCap1");
+  level.Saprayparticle1 = index.Obj("Saprayparticle1");
+  level.WhitelineDraw = index.Obj("WhitelineDraw");
+  level.AppendexCut = index.Obj("AppendexCutPicture");
+  level.AppendexCleanCut = index.Obj("AppendexCleanCut");
+  level.AppendexAppendexCuttingBtn = index.Obj("AppendexAppendexCuttingBtn");
+  level.Holder1 = index.Obj("Holder1");
+  level.Holder2 = index.Obj("Holder2");
+  level.AppendexCut1 = index.Obj("AppendexCut1");
+  level.AppendexCut2 = index.Obj("AppendexCut2");
+  level.AppendexCut3 = index.Obj("AppendexCut3");
+  level.AppendexCut4 = index.Obj("AppendexCut4");
+  level.ScissorObj = index.Obj("ScissorObj");
+  level.ScissorRightSide = index.Obj("ScissorRightSide");
+  level.ScissorLeftSide = index.Obj("ScissorLeftSide");
+  level.SmallIntestinevein = index.Obj("SmallIntestinevein");
+  level.Tray2 = index.Obj("Tray2");
+  level.TrayPlate2 = index.Obj("TrayPlate2");
+  level.SaprayCap2 = index.Obj("SaprayCap2");
+  level.Saprayparticle2 = index.Obj("Saprayparticle2");
+  for (const char* name : kDragTools) level.DragTool.push_back(index.Obj(name));
+  FillList<15>(level.DragToolIndication, index, "DragHint");
+  level.HandIndication1 = index.Obj("HandIndication1");
+  level.HandIndication2 = index.Obj("HandIndication2");
+  level.HandIndication3 = index.Obj("HandIndication3");
+  level.HandIndication4 = index.Obj("HandIndication4");
+  level.HandIndication5 = index.Obj("HandIndication5");
+}
+
+}  // namespace
+
+void WireAppendexLevel(World& world, SceneIndex& index, AppendexWorkScript& level) {
+  Fields(index, level);
+  AddEffects(world, index, level);
+  AddPictures(index);
+  AddToolParts(world, index, level);
+  AddHints(world, index);
+  Bindings(world, index, level);
+  for (const char* name : kCuttingTools) index.Get(name).name = "AppendexCut";
+}
+
+}  // namespace game::appendix_scene
