@@ -100,12 +100,8 @@ bool OnScreen(eng::Vec2 p) {
   return std::abs(p.x) <= eng::kCanvasWidth / 2 && std::abs(p.y) <= eng::kCanvasHeight / 2;
 }
 
-// Nothing moves the object or what carries it: no tween is running on either.
-bool Settled(eng::World& w, const eng::SceneObject& obj) {
-  for (const eng::SceneObject* o = &obj; o; o = o->parent())
-    if (w.tweens().CountOn(*o) > 0) return false;
-  return true;
-}
+// A patient player waits until nothing is sliding or fading any more.
+bool AtRest(eng::World& w) { return w.tweens().Active() == 0; }
 
 eng::BoxTrigger* LiveTrigger(const eng::SceneObject& obj) {
   auto* t = obj.Get<eng::BoxTrigger>();
@@ -225,7 +221,7 @@ struct Autoplay::Runner {
     switch (phase) {
       case Phase::Ready: {
         eng::SceneObject* obj = Find(g.object);
-        if (!obj || !Settled(world, *obj)) return;
+        if (!obj || !AtRest(world)) return;
         auto* button = obj->Get<eng::Button>();
         if (!button || !button->Clickable()) return;
         eng::Vec2 at;
@@ -271,7 +267,7 @@ struct Autoplay::Runner {
       case Phase::Ready: {
         eng::SceneObject* tool = Find(g.object);
         eng::SceneObject* target = Find(g.target);
-        if (!tool || !target || !LiveTrigger(*target) || !Settled(world, *tool)) return;
+        if (!tool || !target || !LiveTrigger(*target) || !AtRest(world)) return;
         eng::Vec2 at;
         if (!PressPoint(*tool, eng::kPointerDrag, at)) return;
         Queue(eng::PointerAction::Down, at);
@@ -324,7 +320,7 @@ struct Autoplay::Runner {
     switch (phase) {
       case Phase::Ready: {
         eng::SceneObject* obj = Find(g.object);
-        if (!obj || !Settled(world, *obj)) return;
+        if (!obj || !AtRest(world)) return;
         eng::Vec2 at;
         if (!PressPoint(*obj, eng::kPointerDrag | eng::kPointerDragOver, at)) return;
         Queue(eng::PointerAction::Down, at);

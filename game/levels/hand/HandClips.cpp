@@ -51,6 +51,8 @@ eng::ClipPtr Stitching() {
     clip->events.push_back({shown + 0.25f, last ? "IceCube_Working_MethodBtn" : "Stitching_Work_Stop2"});
   }
   clip->length = kEach * kStitches + 0.1f;
+  // The button goes once the last stitch is in (it is shown by the zone, before the clip starts).
+  clip->tracks.push_back(Track("StitchingBtn", AnimProperty::Active, {{0, 1}, {clip->length, 0}}));
   return clip;
 }
 

@@ -8,7 +8,8 @@ namespace game::hand_clips {
 
 eng::ClipPtr CapOpening();
 // Four stitches (children "Stitch1".."Stitch4"); the clip holds after each of
-// the first three and finishes the step after the fourth.
+// the first three and finishes the step after the fourth, then puts the
+// stitch button (child "StitchingBtn") away.
 eng::ClipPtr Stitching();
 // A pointing hand gliding from one canvas point to another, over and over
 // (positions are where its fingertip is).

@@ -83,10 +83,12 @@ eng::ParticleEffect& Stars(eng::World& world, eng::SceneObject& obj) {
   return p;
 }
 
-eng::ParticleEffect& Drops(eng::World& world, eng::SceneObject& obj, eng::Color tint, float rate) {
+// Falling drops; the picture carries the liquid's colour (the drop art is blue and tints only darker).
+eng::ParticleEffect& Drops(eng::World& world, eng::SceneObject& obj, const char* art, eng::Color tint, float rate) {
   auto& p = world.Add<eng::ParticleEffect>(obj);
   p.kind = eng::ParticleKind::Drops;
-  p.sprite = eng::Sprite("drop");
+  p.sprite = eng::Sprite(art);
+  p.sizeScale = 0.7f;
   p.tint = tint;
   p.loop = true;
   p.burst = 0;
@@ -178,8 +180,8 @@ void Dress(eng::World& world, eng::SceneIndex& index, HandWorkScript& level) {
   Bind(world, index.Get("SprintBtn"), "Sprit_Bottle_Method", [self] { self->Sprit_Bottle_Method(); });
   Bind(world, index.Get("StitchingBtn"), "Stitching_Working", [self] { self->Stitching_Working(); });
 
-  level.BloodParticle = &Drops(world, index.Get("BloodParticle"), {0.878f, 0.278f, 0.298f, 1}, 6);
-  level.Dropsparticle = &Drops(world, index.Get("Dropsparticle"), {1, 0.878f, 0.4f, 1}, 14);
+  level.BloodParticle = &Drops(world, index.Get("BloodParticle"), "hand_red_mark", {1, 1, 1, 1}, 6);
+  level.Dropsparticle = &Drops(world, index.Get("Dropsparticle"), "sparkle", {1, 0.878f, 0.4f, 1}, 14);
   level.Taskparticle = &Stars(world, index.Get("Taskparticle"));
   level.CanvasObj = &root;
 }

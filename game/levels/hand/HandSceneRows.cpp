@@ -27,6 +27,9 @@ const ObjectRow kPatientRows[] = {
     {.name = "Stitch2", .parent = "StitchingObj", .sprite = "stitch", .pos = {-23, -5}, .size = {70, 40}, .active = false, .rotation = 12, .raycast = false},
     {.name = "Stitch3", .parent = "StitchingObj", .sprite = "stitch", .pos = {23, 5}, .size = {70, 40}, .active = false, .rotation = 12, .raycast = false},
     {.name = "Stitch4", .parent = "StitchingObj", .sprite = "stitch", .pos = {69, 15}, .size = {70, 40}, .active = false, .rotation = 12, .raycast = false},
+    // The stitch button belongs to the stitches, so their clip can put it away after the last one.
+    {.name = "StitchingBtn", .parent = "StitchingObj", .sprite = "tool_slot", .pos = {0, -315}, .size = {180, 180}, .active = false},
+    {.name = "StitchingBtnIcon", .parent = "StitchingBtn", .sprite = "tool_icon_stitch", .pos = {0, 6}, .size = {140, 140}, .raycast = false},
     {.name = "BlueBelt", .sprite = "hand_belt_on", .pos = {-110, 5}, .size = {240, 420}, .active = false, .raycast = false},
     // Cream blobs grow from nothing when the tube lays them; the spreads take the rubbing.
     {.name = "CreamBlob1", .sprite = "cream_blob", .pos = {-528, 45}, .size = {100, 75}, .scale = {0, 0}, .raycast = false},
@@ -88,8 +91,6 @@ const ObjectRow kToolRows[] = {
 };
 
 const ObjectRow kHintRows[] = {
-    {.name = "StitchingBtn", .sprite = "tool_slot", .pos = {-380, -300}, .size = {180, 180}, .active = false},
-    {.name = "StitchingBtnIcon", .parent = "StitchingBtn", .sprite = "tool_icon_stitch", .pos = {0, 6}, .size = {140, 140}, .raycast = false},
     {.name = "HandIndication1", .sprite = "point_hand", .pos = {-148, -354}, .size = {170, 170}, .active = false, .raycast = false},
     {.name = "HandIndication2", .sprite = "point_hand", .pos = {-203, -314}, .size = {170, 170}, .active = false, .raycast = false},
     {.name = "HandIndication3", .sprite = "point_hand", .pos = {-219, -14}, .size = {170, 170}, .active = false, .raycast = false},
