@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "game/Scenes.h"
+#include "game/ads/AdsSetup.h"
 #include "game/audio/ClipLibrary.h"
 #include "game/core/Autoplay.h"
 
@@ -19,6 +20,7 @@ Game::Game(eng::World& world, GameConfig config)
     : world_(world), config_(std::move(config)), clips_(std::make_unique<ClipLibrary>()) {
   SetClips(clips_.get());
   RegisterScenes(world_, config_);
+  InstallAds(world_, config_.adsDemo);
   if (!config_.autoplay.empty()) autoplay_ = std::make_unique<Autoplay>(world_, config_.autoplay);
 }
 
