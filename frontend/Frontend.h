@@ -2,6 +2,7 @@
 // The desktop window: runs the game in an SDL2 window with real sound until
 // the player closes it (or --quit-after / the autoplay route ends it). Also the
 // offscreen renderer the headless loop and the tests take screenshots with.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,9 +12,13 @@ namespace game { class Game; }
 
 namespace fe {
 
+// Picks each frame's dt: given the window's choice (real time clamped to
+// 0.1 s, or --fixed-dt), returns the dt to tick with (a record/replay hook).
+using FrameDt = std::function<double(double windowDt)>;
+
 // Returns the process exit code. A missing display is one clear line
 // (suggesting --headless) and exit code 1; a missing audio device runs silent.
-int RunWindow(eng::World& world, game::Game& game, const Options& options);
+int RunWindow(eng::World& world, game::Game& game, const Options& options, const FrameDt& frameDt = {});
 
 struct Rgba {
   unsigned char r = 0, g = 0, b = 0, a = 0;

@@ -31,7 +31,7 @@ Offscreen::Offscreen(int width, int height, const std::string& artDir, const std
     std::fprintf(stderr, "little-surgeon: offscreen size %dx%d is not a picture size\n", width, height);
     return;
   }
-  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (impl_->surface) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
   if (!impl_->renderer) {
     std::fprintf(stderr, "little-surgeon: cannot make an offscreen picture (%s)\n", SDL_GetError());

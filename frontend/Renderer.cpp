@@ -27,6 +27,7 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 
 Renderer::Renderer(SDL_Renderer* target, std::string artDir, std::string fontPath)
     : target_(target), pictures_(target, std::move(artDir)), texts_(target, std::move(fontPath)) {
+  pixelExact_ = pictures_.keepsSizedCopies();
   particleArt_[static_cast<int>(eng::ParticleKind::Stars)] = eng::Sprite("star");
   particleArt_[static_cast<int>(eng::ParticleKind::Sparkles)] = eng::Sprite("sparkle");
   particleArt_[static_cast<int>(eng::ParticleKind::Drops)] = eng::Sprite("drop");
@@ -64,6 +65,7 @@ void Renderer::Draw(const eng::World& world, const eng::Screen& screen) {
   }
   SDL_RenderSetClipRect(target_, nullptr);
   texts_.EndFrame();
+  pictures_.EndFrame();
 }
 
 void Renderer::SetClip(const eng::DrawItem& item) {
@@ -102,45 +104,66 @@ void Renderer::DrawImage(const eng::SceneObject& obj, const eng::Image& img, flo
   LocalRect rect = RectOf(obj.size, obj.pivot);
   if (pic && img.preserveAspect) rect = PreserveAspect(rect, obj.pivot, static_cast<float>(pic->w), static_cast<float>(pic->h));
   const eng::Affine m = LocalToWindow(screen_, obj.WorldMatrix());
-  SDL_Texture* tex = pic ? pic->texture : nullptr;
-  if (img.fillMethod == eng::FillMethod::Radial360) {
-    if (img.fillAmount() < 1) {
-      DrawFan(tex, m, rect, RadialFan(img.fillOrigin, img.fillAmount()), color);
-      return;
-    }
-    DrawBox(tex, m, rect, {}, color);
+  Source src;
+  if (pic) src = {pic, img.sprite.id(), pic->texture, pic->w, pic->h, pic->opaque};
+  if (img.fillMethod == eng::FillMethod::Radial360 && img.fillAmount() < 1) {
+    DrawFan(src.texture, m, rect, RadialFan(img.fillOrigin, img.fillAmount()), color);
     return;
   }
-  DrawBox(tex, m, rect, FillBox(img.fillMethod, img.fillOrigin, img.fillAmount()), color);
+  DrawBox(src, m, rect, FillBox(img.fillMethod, img.fillOrigin, img.fillAmount()), color);
 }
 
-void Renderer::DrawBox(SDL_Texture* tex, const eng::Affine& m, LocalRect r, UnitBox box, SDL_Color c) {
-  if (box.Empty()) return;
-  const std::array<eng::Vec2, 4> q = QuadCorners(m, r, box);
-  const bool whole = box == UnitBox{};
-  if (tex && whole && AxisAligned(m)) {
-    // The plain copy is much quicker than triangles on the software renderer.
-    const SDL_FRect dst{std::min(q[0].x, q[2].x), std::min(q[0].y, q[2].y), std::fabs(q[2].x - q[0].x),
-                        std::fabs(q[2].y - q[0].y)};
-    if (dst.w <= 0 || dst.h <= 0) return;
-    int flip = SDL_FLIP_NONE;
-    if (q[0].x > q[2].x) flip |= SDL_FLIP_HORIZONTAL;
-    if (q[0].y > q[2].y) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
-    if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(target_, tex, nullptr, &dst);
-    else SDL_RenderCopyExF(target_, tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+void Renderer::DrawBox(const Source& src, const eng::Affine& m, LocalRect r, UnitBox box, SDL_Color c) {
+  if (box.Empty() || c.a == 0) return;
+  if (src.texture && AxisAligned(m)) {
+    CopyBox(src, m, r, box, c);
     return;
   }
-  if (tex) {
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
+  if (src.texture) {
+    SDL_SetTextureColorMod(src.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(src.texture, 255);
+    SDL_SetTextureBlendMode(src.texture, SDL_BLENDMODE_BLEND);
   }
+  const std::array<eng::Vec2, 4> q = QuadCorners(m, r, box);
   const float u0 = box.x0, u1 = box.x1, v0 = 1 - box.y1, v1 = 1 - box.y0;
   const SDL_Vertex v[4] = {Vertex(q[0], c, u0, v0), Vertex(q[1], c, u1, v0), Vertex(q[2], c, u1, v1),
                            Vertex(q[3], c, u0, v1)};
   static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(target_, tex, v, 4, kQuad, 6);
+  SDL_RenderGeometry(target_, src.texture, v, 4, kQuad, 6);
+}
+
+void Renderer::CopyBox(const Source& src, const eng::Affine& m, LocalRect r, UnitBox box, SDL_Color c) {
+  // The window rect of the whole picture; a fill keeps a part of it.
+  const std::array<eng::Vec2, 4> q = QuadCorners(m, r);
+  const float minX = std::min(q[0].x, q[2].x), minY = std::min(q[0].y, q[2].y);
+  const float fullW = std::fabs(q[2].x - q[0].x), fullH = std::fabs(q[2].y - q[0].y);
+  const bool flipX = q[0].x > q[2].x, flipY = q[0].y > q[2].y;
+  const bool exact = pixelExact_;
+  // On the software renderer everything lands on whole pixels, so a picture kept
+  // at the drawn size is copied 1:1 (the quick blitters); elsewhere positions stay exact.
+  const float x = exact ? std::round(minX) : minX, y = exact ? std::round(minY) : minY;
+  const float w = exact ? std::round(fullW) : fullW, h = exact ? std::round(fullH) : fullH;
+  if (w <= 0 || h <= 0) return;
+  Picture pic{src.texture, src.w, src.h, src.opaque, nullptr};
+  if (src.picture) pic = pictures_.AtSize(src.spriteId, *src.picture, static_cast<int>(w), static_cast<int>(h));
+
+  // The kept part in picture fractions, u to the right and v down from the picture's top-left.
+  const float u0 = box.x0, u1 = box.x1, v0 = 1 - box.y1, v1 = 1 - box.y0;
+  const SDL_Rect from{static_cast<int>(std::lround(u0 * static_cast<float>(pic.w))),
+                      static_cast<int>(std::lround(v0 * static_cast<float>(pic.h))),
+                      static_cast<int>(std::lround((u1 - u0) * static_cast<float>(pic.w))),
+                      static_cast<int>(std::lround((v1 - v0) * static_cast<float>(pic.h)))};
+  auto cut = [exact](float v) { return exact ? std::round(v) : v; };
+  const float du0 = cut(u0 * w), du1 = cut(u1 * w), dv0 = cut(v0 * h), dv1 = cut(v1 * h);
+  const SDL_FRect to{flipX ? x + w - du1 : x + du0, flipY ? y + h - dv1 : y + dv0, du1 - du0, dv1 - dv0};
+  if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
+
+  SDL_SetTextureColorMod(pic.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(pic.texture, c.a);
+  SDL_SetTextureBlendMode(pic.texture, pic.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (flip == 0) SDL_RenderCopyF(target_, pic.texture, &from, &to);
+  else SDL_RenderCopyExF(target_, pic.texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Renderer::DrawFan(SDL_Texture* tex, const eng::Affine& m, LocalRect r, const Fan& fan, SDL_Color c) {
@@ -148,6 +171,7 @@ void Renderer::DrawFan(SDL_Texture* tex, const eng::Affine& m, LocalRect r, cons
   if (tex) {
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   }
   auto at = [&](eng::Vec2 p) { return Vertex(m.Apply({r.x0 + p.x * r.w, r.y0 + p.y * r.h}), c, p.x, 1 - p.y); };
   SDL_Vertex v[7];
@@ -187,9 +211,10 @@ void Renderer::DrawText(const eng::SceneObject& obj, const eng::Text& text, floa
     const bool light = 0.3f * t.r + 0.59f * t.g + 0.11f * t.b > 0.5f;
     const eng::Color rim = light ? eng::Color{0.231f, 0.165f, 0.290f, t.a} : eng::Color{1, 1, 1, t.a};
     const float ow = static_cast<float>(pic->ow) / k, oh = static_cast<float>(pic->oh) / k;
-    DrawBox(pic->outline, m, {x0 + (w - ow) / 2, y0 + (h - oh) / 2, ow, oh}, {}, ToSdl(rim, 1, groupAlpha));
+    DrawBox({nullptr, 0, pic->outline, pic->ow, pic->oh, false}, m, {x0 + (w - ow) / 2, y0 + (h - oh) / 2, ow, oh}, {},
+            ToSdl(rim, 1, groupAlpha));
   }
-  DrawBox(pic->fill, m, {x0, y0, w, h}, {}, color);
+  DrawBox({nullptr, 0, pic->fill, pic->w, pic->h, false}, m, {x0, y0, w, h}, {}, color);
 }
 
 void Renderer::DrawParticles(const eng::ParticleEffect& fx, float groupAlpha) {
@@ -199,6 +224,7 @@ void Renderer::DrawParticles(const eng::ParticleEffect& fx, float groupAlpha) {
   if (!pic) return;
   SDL_SetTextureColorMod(pic->texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(pic->texture, 255);
+  SDL_SetTextureBlendMode(pic->texture, SDL_BLENDMODE_BLEND);
   vertices_.clear();
   indices_.clear();
   const eng::Affine unitsToWindow = canvasToWindow_ * eng::Affine{eng::kPixelsPerUnit, 0, 0, eng::kPixelsPerUnit, 0, 0};

@@ -49,8 +49,18 @@ class Renderer {
   void DrawImage(const eng::SceneObject& obj, const eng::Image& img, float groupAlpha);
   void DrawText(const eng::SceneObject& obj, const eng::Text& text, float groupAlpha);
   void DrawParticles(const eng::ParticleEffect& fx, float groupAlpha);
-  // A box of a (textured or, with a null texture, plain) rect.
-  void DrawBox(SDL_Texture* tex, const eng::Affine& m, LocalRect r, UnitBox box, SDL_Color c);
+  // What a box is cut from: a sprite's picture (which may have sized copies),
+  // a text texture, or nothing (a plain colour).
+  struct Source {
+    const Picture* picture = nullptr;
+    int spriteId = 0;
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    bool opaque = false;
+  };
+  // A box of the rect; axis-aligned pictures take the quick copy, the rest triangles.
+  void DrawBox(const Source& src, const eng::Affine& m, LocalRect r, UnitBox box, SDL_Color c);
+  void CopyBox(const Source& src, const eng::Affine& m, LocalRect r, UnitBox box, SDL_Color c);
   void DrawFan(SDL_Texture* tex, const eng::Affine& m, LocalRect r, const Fan& fan, SDL_Color c);
   void SetClip(const eng::DrawItem& item);
 
@@ -65,6 +75,7 @@ class Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   eng::Sprite particleArt_[4];
+  bool pixelExact_ = false;  // software renderer: copies land on whole pixels
 };
 
 }  // namespace fe

@@ -74,6 +74,15 @@ void ToggleFullscreen(SDL_Window* window) {
   SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// SDL falls back to drivers that show nothing when there is no window system;
+// a player would get an invisible game, so that counts as no display unless asked for.
+bool InvisibleDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || (SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0)) return false;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return !asked || SDL_strcasecmp(asked, driver) != 0;
+}
+
 // Seconds a frame should take when the renderer does not wait for the display.
 double FramePeriod(SDL_Window* window) {
   SDL_DisplayMode mode;
@@ -85,13 +94,28 @@ double FramePeriod(SDL_Window* window) {
 
 }  // namespace
 
-int RunWindow(eng::World& world, game::Game& game, const Options& options) {
+int RunWindow(eng::World& world, game::Game& game, const Options& options, const FrameDt& frameDt) {
+#ifdef __linux__
+  // Without a desktop session SDL's probing only adds noise before failing;
+  // a console session can still ask for a driver with SDL_VIDEODRIVER.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    std::fprintf(stderr, "little-surgeon: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run with --headless\n");
+    return 1;
+  }
+  // An X session without Wayland: a failing X connection then says so, instead of SDL trying on.
+  if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "little-surgeon: no display (%s); run with --headless\n", SDL_GetError());
     return 1;
   }
   Session s(world);
+  if (InvisibleDriver()) {
+    std::fprintf(stderr, "little-surgeon: no display (no window system; SDL found only its %s driver); run with --headless\n",
+                 SDL_GetCurrentVideoDriver());
+    return 1;
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   s.window = SDL_CreateWindow("Little Surgeon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
   if (!s.window) {
@@ -151,8 +175,8 @@ int RunWindow(eng::World& world, game::Game& game, const Options& options) {
 
     const double real = static_cast<double>(frameStart - last) / static_cast<double>(ticksPerSecond);
     last = frameStart;
-    world.Tick(options.fixedDtGiven ? options.fixedDt : std::min(real, kMaxFrameDt));
-    if (const int code = game.ExitCode(); code >= 0) return code;
+    const double dt = options.fixedDtGiven ? options.fixedDt : std::min(real, kMaxFrameDt);
+    world.Tick(frameDt ? frameDt(dt) : dt);
 
     s.drawer->Draw(world, eng::Screen{outW, outH});
     const double now = world.clock().time();
@@ -163,6 +187,7 @@ int RunWindow(eng::World& world, game::Game& game, const Options& options) {
     }
     SDL_RenderPresent(s.renderer);
 
+    if (const int code = game.ExitCode(); code >= 0) return code;
     if (world.quitRequested()) return 0;
     if (options.quitAfter >= 0 && now + 1e-9 >= options.quitAfter) return 0;
     // Without a display that paces presents (vsync), wait out the rest of the frame.

@@ -20,43 +20,31 @@
 #include "engine/ui/Text.h"
 #include "frontend/Frontend.h"
 #include "frontend/Paths.h"
+#include "TestPictures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// 8x8 pictures, one colour per quarter: top-left, top-right, bottom-left, bottom-right.
-void WritePicture(const fs::path& file, SDL_Color tl, SDL_Color tr, SDL_Color bl, SDL_Color br) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-  ASSERT_NE(s, nullptr);
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) {
-      const SDL_Color c = y < 4 ? (x < 4 ? tl : tr) : (x < 4 ? bl : br);
-      SDL_Rect px{x, y, 1, 1};
-      SDL_FillRect(s, &px, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-    }
-  ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
-  SDL_FreeSurface(s);
-}
-
-constexpr SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255},
-    kYellow{255, 255, 0, 255};
+using namespace fe_test;
 
 class OffscreenRenderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    art = new fs::path(fs::temp_directory_path() / ("fe_art_" + std::to_string(::getpid())));
-    fs::create_directories(*art);
-    WritePicture(*art / "fe_red.png", kRed, kRed, kRed, kRed);
-    WritePicture(*art / "fe_white.png", kWhite, kWhite, kWhite, kWhite);
-    WritePicture(*art / "fe_halves.png", kGreen, kBlue, kGreen, kBlue);
-    WritePicture(*art / "fe_quads.png", kRed, kGreen, kBlue, kWhite);
-    WritePicture(*art / "star.png", kYellow, kYellow, kYellow, kYellow);
+    folder = new TempFolder("fe_render_art");
+    art = &folder->path;
+    ASSERT_TRUE(WritePicture(*art / "fe_red.png", kRed));
+    ASSERT_TRUE(WritePicture(*art / "fe_white.png", kWhite));
+    ASSERT_TRUE(WritePicture(*art / "fe_halves.png", kGreen, kBlue, kGreen, kBlue));
+    ASSERT_TRUE(WritePicture(*art / "fe_quads.png", kRed, kGreen, kBlue, kWhite));
+    // Larger than drawn: the software renderer draws these from copies kept at the drawn size.
+    ASSERT_TRUE(WritePicture(*art / "fe_white_big.png", kWhite, 160));
+    ASSERT_TRUE(WritePicture(*art / "fe_quads_big.png", kRed, kGreen, kBlue, kWhite, 160));
+    ASSERT_TRUE(WritePicture(*art / "star.png", kYellow));
     std::ofstream(*art / "fe_broken.png") << "not a picture";
   }
   static void TearDownTestSuite() {
-    fs::remove_all(*art);
-    delete art;
+    delete folder;
+    folder = nullptr;
   }
 
   // 192x108: one window pixel is ten canvas px.
@@ -79,6 +67,7 @@ class OffscreenRenderTest : public ::testing::Test {
   }
   eng::Image& ImageOf(eng::SceneObject& o) { return o.Need<eng::Image>(); }
 
+  static inline TempFolder* folder = nullptr;
   static inline fs::path* art = nullptr;
   eng::World world;
   eng::SceneObject* root = &eng::MakeRootCanvas(world);
@@ -122,7 +111,7 @@ TEST_F(OffscreenRenderTest, CanvasSortOrderBeatsCreationOrderAndChildrenDrawOver
   Shoot();
   EXPECT_RGB(At({-300, 0}), 255, 0, 0);
   EXPECT_RGB(At({300, 0}), 255, 255, 255);
-  EXPECT_RGB(At({0, 300}), 0, 0, 255);  // the halves show where nothing covers them
+  EXPECT_RGB(At({200, 300}), 0, 0, 255);  // the halves show where nothing covers them
 }
 
 TEST_F(OffscreenRenderTest, FillsKeepTheirShareOfThePicture) {
@@ -140,14 +129,18 @@ TEST_F(OffscreenRenderTest, FillsKeepTheirShareOfThePicture) {
       {eng::FillMethod::Radial360, 0, 0.75f, {-200, -200}, {-200, 200}}, // all but top-left
   };
   eng::SceneObject& bar = Picture("Bar", "fe_white", {0, 0}, {800, 800});
-  for (const Case& c : cases) {
-    eng::Image& img = ImageOf(bar);
-    img.fillMethod = c.method;
-    img.fillOrigin = c.origin;
-    img.SetFillAmount(c.amount);
-    Shoot();
-    EXPECT_RGB(At(c.lit), 255, 255, 255);
-    EXPECT_RGB(At(c.dark), 0, 0, 0);
+  for (const char* sprite : {"fe_white", "fe_white_big"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << sprite << " fill " << static_cast<int>(c.method) << " origin " << c.origin);
+      eng::Image& img = ImageOf(bar);
+      img.sprite = eng::Sprite(sprite);
+      img.fillMethod = c.method;
+      img.fillOrigin = c.origin;
+      img.SetFillAmount(c.amount);
+      Shoot();
+      EXPECT_RGB(At(c.lit), 255, 255, 255);
+      EXPECT_RGB(At(c.dark), 0, 0, 0);
+    }
   }
   ImageOf(bar).SetFillAmount(0);
   Shoot();
@@ -168,19 +161,22 @@ TEST_F(OffscreenRenderTest, MirroredAndRotatedPicturesTurnOnTheWindow) {
       {{1, 1}, 180, kWhite, kBlue},
       {{2, 2}, 45, kRed, kGreen},     // an eighth of a turn, drawn as triangles
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "scale " << c.scale.x << "," << c.scale.y << " rotation " << c.rotation);
-    o.localScale = {c.scale.x, c.scale.y, 1};
-    o.localEuler.z = c.rotation;
-    Shoot();
-    if (c.rotation == 45) {
-      // The top-left quarter now points left, the top-right one straight up.
-      EXPECT_RGB(At({-300, 0}), c.topLeft.r, c.topLeft.g, c.topLeft.b);
-      EXPECT_RGB(At({0, 300}), c.topRight.r, c.topRight.g, c.topRight.b);
-      continue;
+  for (const char* sprite : {"fe_quads", "fe_quads_big"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << sprite << " scale " << c.scale.x << "," << c.scale.y << " rotation " << c.rotation);
+      ImageOf(o).sprite = eng::Sprite(sprite);
+      o.localScale = {c.scale.x, c.scale.y, 1};
+      o.localEuler.z = c.rotation;
+      Shoot();
+      if (c.rotation == 45) {
+        // The top-left quarter now points left, the top-right one straight up.
+        EXPECT_RGB(At({-300, 0}), c.topLeft.r, c.topLeft.g, c.topLeft.b);
+        EXPECT_RGB(At({0, 300}), c.topRight.r, c.topRight.g, c.topRight.b);
+        continue;
+      }
+      EXPECT_RGB(At({-200, 200}), c.topLeft.r, c.topLeft.g, c.topLeft.b);
+      EXPECT_RGB(At({200, 200}), c.topRight.r, c.topRight.g, c.topRight.b);
     }
-    EXPECT_RGB(At({-200, 200}), c.topLeft.r, c.topLeft.g, c.topLeft.b);
-    EXPECT_RGB(At({200, 200}), c.topRight.r, c.topRight.g, c.topRight.b);
   }
 }
 
