@@ -111,8 +111,9 @@ int main(int argc, char** argv) {
       return system_clock::time_point(milliseconds(utcStartMs)) +
              duration_cast<system_clock::duration>(duration<double>(clock.realTime()));
     });
-  if (replay) {
-    // A replay starts from the recorded settings and never touches the settings file.
+  if (replay && o.dataDir.empty()) {
+    // A replay starts from the recorded settings and leaves the player's file alone;
+    // with --data-dir it plays against that folder's settings instead (tests of the store).
     world.store().OpenInMemory();
     for (const auto& [key, value] : replay->settings) world.store().SetInt(key, value);
   } else {

@@ -140,10 +140,11 @@ class Reader {
     return true;
   }
 
-  bool Fields(size_t n, size_t want, std::string_view key) {
-    if (n == want) return true;
-    return Fail("'" + std::string(key) + "' takes " + std::to_string(want - 1) + " value" + (want == 2 ? "" : "s") +
-                 ", not " + std::to_string(n - 1));
+  // GOT values follow KEY on the line; WANT are needed.
+  bool Values(size_t got, size_t want, std::string_view key) {
+    if (got == want) return true;
+    return Fail("'" + std::string(key) + "' takes " + std::to_string(want) + " value" + (want == 1 ? "" : "s") +
+                ", not " + std::to_string(got));
   }
 
   bool Once(std::string_view key) {
@@ -155,14 +156,14 @@ class Reader {
   bool Header(size_t n, std::string_view* t) {
     const std::string_view key = t[0];
     if (key == "events") {
-      if (!Fields(n, 1, key)) return false;
+      if (!Values(n - 1, 0, key)) return false;
       for (const char* need : {"seed", "fixed-dt", "scene", "ads"})
         if (!seen_.count(need)) return Fail(std::string("the header has no '") + need + "' line");
       part_ = Part::Body;
       return true;
     }
     if (key == "setting") {
-      if (!Fields(n, 3, key)) return false;
+      if (!Values(n - 1, 2, key)) return false;
       int value = 0;
       if (!ValidKey(t[1])) return Fail("setting name " + Echo(t[1]) + " is not printable");
       if (!Whole(t[2], value)) return Fail("setting " + Echo(t[1]) + " takes a whole number, not " + Echo(t[2]));
@@ -171,7 +172,7 @@ class Reader {
       return true;
     }
     if (key == "screen") {
-      if (!Fields(n, 3, key) || !Once(key)) return false;
+      if (!Values(n - 1, 2, key) || !Once(key)) return false;
       if (!ScreenSide(t[1], rec_.screenWidth) || !ScreenSide(t[2], rec_.screenHeight))
         return Fail("screen takes a width and height from 1 to 16384, not " + Echo(t[1]) + " " + Echo(t[2]));
       return true;
@@ -180,7 +181,7 @@ class Reader {
     bool known = false;
     for (std::string_view k : kSingle) known = known || k == key;
     if (!known) return Fail("unknown header line " + Echo(key));
-    if (!Fields(n, 2, key)) return false;
+    if (!Values(n - 1, 1, key)) return false;
     const std::string_view v = t[1];
     if (key == "seed") {
       if (!Once(key)) return false;
@@ -211,7 +212,7 @@ class Reader {
 
   bool Body(size_t n, std::string_view* t) {
     if (t[0] == "end") {
-      if (!Fields(n, 2, "end")) return false;
+      if (!Values(n - 1, 1, "end")) return false;
       long frame = 0;
       if (!Whole(t[1], frame) || frame < 0 || frame > kMaxFrame)
         return Fail("end takes a frame count from 0 to " + std::to_string(kMaxFrame) + ", not " + Echo(t[1]));
@@ -230,17 +231,17 @@ class Reader {
     if (n < 2) return Fail("frame " + std::to_string(e.frame) + " has no event");
     const std::string_view what = t[1];
     if (auto action = ActionNamed(what)) {
-      if (!Fields(n, 4, what)) return false;
+      if (!Values(n - 2, 2, what)) return false;
       e.input.action = *action;
       if (!Real(t[2], e.input.screen.x) || !Real(t[3], e.input.screen.y) ||
           std::abs(e.input.screen.x) > kMaxCoordinate || std::abs(e.input.screen.y) > kMaxCoordinate)
         return Fail(std::string(what) + " takes window pixels x y, not " + Echo(t[2]) + " " + Echo(t[3]));
     } else if (what == "dt") {
-      if (!Fields(n, 3, what)) return false;
+      if (!Values(n - 2, 1, what)) return false;
       e.kind = Entry::Kind::Dt;
       if (!Real(t[2], e.dt) || e.dt <= 0 || e.dt > 1) return Fail("dt takes seconds in (0, 1], not " + Echo(t[2]));
     } else if (what == "screen") {
-      if (!Fields(n, 4, what)) return false;
+      if (!Values(n - 2, 2, what)) return false;
       e.kind = Entry::Kind::Screen;
       if (!ScreenSide(t[2], e.width) || !ScreenSide(t[3], e.height))
         return Fail("screen takes a width and height from 1 to 16384, not " + Echo(t[2]) + " " + Echo(t[3]));
