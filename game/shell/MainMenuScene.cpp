@@ -14,14 +14,15 @@ namespace game {
 namespace {
 
 // The ambulance waits off screen to the left; the menu drives it to (81, -60)
-// on the road holder, which puts its wheels on the lower lane.
+// on the road holder, which puts its wheels on the upper lane. The middle of
+// the top and bottom edges stays free for the two small banners.
 const eng::ObjectRow kRows[] = {
     {.name = "Background", .sprite = "menu_bg", .size = {1920, 1080}, .raycast = false},
-    {.name = "Logo", .sprite = "logo", .pos = {0, 350}, .size = {1100, 420}, .scale = {0.75f, 0.75f}, .raycast = false},
-    {.name = "AmbulanceRoad", .pos = {0, -250}, .size = {10, 10}},
+    {.name = "Logo", .sprite = "logo", .pos = {0, 300}, .size = {1100, 420}, .scale = {0.62f, 0.62f}, .raycast = false},
+    {.name = "AmbulanceRoad", .pos = {0, -211}, .size = {10, 10}},
     {.name = "Ambeluance", .parent = "AmbulanceRoad", .sprite = "ambulance", .pos = {-1500, -60}, .size = {720, 430},
-     .raycast = false},
-    {.name = "PlayBtn", .sprite = "btn_play", .pos = {0, 25}, .size = {460, 220}},
+     .scale = {0.85f, 0.85f}, .raycast = false},
+    {.name = "PlayBtn", .sprite = "btn_play", .pos = {0, 45}, .size = {460, 220}},
     {.name = "SettingsBtn", .sprite = "btn_settings", .pos = {-830, 420}, .size = {170, 170}},
     {.name = "ExitBtn", .sprite = "btn_exit", .pos = {830, 420}, .size = {170, 170}},
     {.name = "ExitPanel", .size = {1920, 1080}, .active = false},

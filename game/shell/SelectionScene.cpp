@@ -105,8 +105,9 @@ void BuildSelectionScene(eng::World& world) {
       BindButton(world, card, level.handlerName, [self, level] { ((*self).*level.handler)(); }).SetEnabled(i == 0);
       world.Add<PulseHint>(picture).period = 1.2f;
     } else {
-      // More operations are coming: the card shows, but its button never works.
-      BindButton(world, card, "", nullptr).interactable = false;
+      // More operations are coming: the card pages like the others, but its
+      // button has nothing behind it, so a press does nothing.
+      BindButton(world, card, "", nullptr);
       AddRocking(world, picture, 8, 1.6f);
     }
   }

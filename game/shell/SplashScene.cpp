@@ -1,9 +1,12 @@
 // Scene content of the splash (build index 0): the logo over a sunny sky, a
 // progress bar with a little ambulance riding on it, and the game manager.
+// The splash holds no settings panel, so it brings no music either: the music
+// starts with the menu, whose panel mutes it at once when the child has
+// switched it off.
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "game/Scenes.h"
-#include "game/core/OperationFrame.h"
+#include "game/audio/SoundScene.h"
 #include "game/shell/BarRider.h"
 #include "game/shell/LoadingScript.h"
 #include "game/shell/SaplashCode.h"
@@ -27,13 +30,15 @@ const eng::ObjectRow kRows[] = {
 }  // namespace
 
 void BuildSplashScene(eng::World& world) {
-  eng::SceneIndex index = BeginScene(world);
+  AddSoundManager(world);
+  eng::SceneIndex index = eng::BuildObjects(world, {});
   // A root of its own: the manager keeps its object, and only that, across every load.
   world.Add<GameManager>(world.Create("GameManager"));
   eng::BuildMore(world, index, kRows);
 
   auto& bar = index.Get("LoadingTop").Need<eng::Image>();
   bar.fillMethod = eng::FillMethod::Horizontal;
+  bar.SetFillAmount(0);
   auto& splash = world.Add<SaplashCode>(index.Get("Splash"));
   splash.LoadingTop = &bar;
 

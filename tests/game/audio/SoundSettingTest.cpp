@@ -212,6 +212,20 @@ TEST_F(SoundSettingTest, MutedMusicStaysMutedAndPlayingAcrossSceneLoads) {
   EXPECT_EQ(CountSound("play", "Music"), plays) << "never restarted";
 }
 
+TEST_F(SoundSettingTest, MusicSwitchedOffIsNotHeardAtLaunch) {
+  world->store().SetInt("Music", 1);
+  Load(game::kFirstScene);
+  RunFor(5.5);
+  ASSERT_EQ(world->sceneName(), "MainMenu");
+  std::vector<std::string> musicActions;
+  for (const auto& e : world->audio().Captured())
+    if (e.source == "Music") musicActions.push_back(e.action + "@" + std::to_string(e.gameTime));
+  ASSERT_EQ(musicActions.size(), 2u);
+  const std::string at = musicActions[0].substr(musicActions[0].find('@'));
+  EXPECT_EQ(musicActions[0], "play" + at) << "the music starts with the menu";
+  EXPECT_EQ(musicActions[1], "mute=1" + at) << "and is muted in the same instant";
+}
+
 // Two runs of the game on one data folder: a World each, as two launches.
 class SettingsAcrossRunsTest : public SoundSettingTest {
  protected:

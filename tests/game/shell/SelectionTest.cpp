@@ -147,9 +147,10 @@ TEST_F(SelectionTest, TheSoonPagesCannotBeEntered) {
   RunFor(0.6);
   for (int page = 3; page <= 5; ++page) {
     PageTo(page);
+    const size_t sounds = world->audio().Captured().size();
     Tap(Obj(Page(page)));
     RunFor(1.2);
-    EXPECT_TRUE(OneShots("BtnSound").empty()) << page;
+    EXPECT_EQ(world->audio().Captured().size(), sounds) << page << ": not even a click";
     EXPECT_EQ(world->sceneName(), "SelectionScene");
   }
 }
