@@ -1,5 +1,6 @@
 #include "game/core/DragScript.h"
 
+#include <charconv>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -16,11 +17,11 @@ namespace game {
 
 namespace {
 
-// The default number format of the log line: shortest round-trip, like "-5" or "3.25".
+// The default number format of the log line: shortest round-trip, like "-5", "3.25" or "123456.7".
 std::string FormatFloat(float v) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-  return buf;
+  const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  return std::string(buf, end);
 }
 
 void HideHints(eng::List<eng::SceneObject>& hints) {
@@ -45,9 +46,13 @@ void DragScript::OnPointerDown(const eng::PointerEvent& e) {
     case DragToolNumber::Thired: HideHints(AppendexWorkScript::instance->DragToolIndication); break;
     default: break;
   }
-  // Screen point -> canvas point -> world point through the canvas's transform.
-  const eng::Vec2 local = eng::W().screen().ToCanvas(e.screen);
-  const eng::Vec2 world = canvas->owner().WorldMatrix().Apply(local);
+  // Screen point -> point in the canvas's rect -> world point through the canvas's
+  // transform. The screen maps onto the top canvas, so going into the rect and back out
+  // lands on the world point under the finger, whether `canvas` is the top canvas or a
+  // nested one (a tool's own drawing layer).
+  const eng::SceneObject* top = &canvas->owner();
+  while (const eng::SceneObject* p = top->parent()) top = p;
+  const eng::Vec2 world = top->WorldMatrix().Apply(eng::W().screen().ToCanvas(e.screen));
   owner().SetWorldPosition({world.x, world.y, owner().worldPosition().z});
 }
 
