@@ -140,11 +140,12 @@ DemoAdHandler& PlaceDemoAdHandler(eng::World& world) {
   eng::Ref<DemoAdHandler> self(&ads);
 
   // Banners keep their hands off the game's touches.
+  // Bottom corners: clear of titles, logos and the corner buttons of every screen.
   eng::SceneObject& small1 = AdPicture(world, layer, "SmallBanner1", "ad_banner_small",
-                                       BannerPlace(AdPosition::Bottom, kSmallSize), kSmallSize, false);
+                                       BannerPlace(AdPosition::BottomLeft, kSmallSize), kSmallSize, false);
   AdLabel(world, small1, "SmallBanner1Text", "Demo banner ad", {40, 0}, {480, 70}, 40);
   eng::SceneObject& small2 = AdPicture(world, layer, "SmallBanner2", "ad_banner_small",
-                                       BannerPlace(AdPosition::Top, kSmallSize), kSmallSize, false);
+                                       BannerPlace(AdPosition::BottomRight, kSmallSize), kSmallSize, false);
   AdLabel(world, small2, "SmallBanner2Text", "Demo banner ad", {40, 0}, {480, 70}, 40);
   eng::SceneObject& medium = AdPicture(world, layer, "MediumBanner", "ad_banner_medium",
                                        BannerPlace(AdPosition::BottomLeft, kMediumSize), kMediumSize, false);

@@ -80,8 +80,9 @@ TEST_F(DemoAdHandlerTest, BannersShowAtTheirPlacesAndGoWithTheirScreen) {
   EXPECT_FLOAT_EQ(at.x - medium.size.x / 2, -960);
   EXPECT_FLOAT_EQ(at.y - medium.size.y / 2, -540);
   EXPECT_LT(at.x + medium.size.x / 2, -500);
-  EXPECT_GT(ads->SmallBanner2->anchoredPosition().y, 0) << "one small banner at the top";
-  EXPECT_LT(ads->SmallBanner1->anchoredPosition().y, 0) << "and one at the bottom";
+  EXPECT_LT(ads->SmallBanner1->anchoredPosition().x, 0) << "small banners in the bottom corners";
+  EXPECT_GT(ads->SmallBanner2->anchoredPosition().x, 0);
+  EXPECT_FLOAT_EQ(ads->SmallBanner2->anchoredPosition().y - ads->SmallBanner2->size.y / 2, -540);
 
   Step(30);
   EXPECT_TRUE(medium.activeSelf()) << "banners stay while their screen does";
