@@ -64,11 +64,11 @@ const ObjectRow kPatient[] = {
     {.name = "CreamSpread1", .sprite = "cream_spread", .pos = kCream1, .size = {260, 200}, .active = false, .alpha = 0},
     {.name = "CreamSpread2", .sprite = "cream_spread", .pos = kCream2, .size = {260, 200}, .active = false, .alpha = 0},
     // The dressing the bandage leaves (its image shows on contact).
-    {.name = "ArmBandage1", .sprite = "appendix_bandage_on", .pos = C, .size = {560, 320}, .trigger = {300, 180}, .rotation = kSlant, .raycast = false},
-    // Target zones.
-    {.name = "CircleIndication1", .sprite = "hint_ring", .pos = C, .size = {220, 220}, .trigger = {160, 160}, .active = false, .raycast = false},
+    {.name = "ArmBandage1", .sprite = "appendix_bandage_on", .pos = C, .size = {560, 320}, .trigger = {300, 80}, .rotation = kSlant, .raycast = false},
+    // Target zones; the ones on the incision lie along it.
+    {.name = "CircleIndication1", .sprite = "hint_ring", .pos = C, .size = {220, 220}, .trigger = {160, 160}, .active = false, .rotation = kSlant, .raycast = false},
     {.name = "CircleIndication2", .sprite = "hint_ring", .pos = {-258, 194}, .size = {160, 160}, .trigger = {110, 110}, .active = false, .raycast = false},
-    {.name = "CircleIndication3", .sprite = "hint_ring", .pos = C, .size = {220, 220}, .trigger = {160, 160}, .active = false, .raycast = false},
+    {.name = "CircleIndication3", .sprite = "hint_ring", .pos = C, .size = {220, 220}, .trigger = {160, 160}, .active = false, .rotation = kSlant, .raycast = false},
     // The scissors that close on the appendix: two open halves round one screw.
     {.name = "ScissorObj", .pos = {-157, 252}, .size = {10, 10}, .active = false, .rotation = 30},
     {.name = "ScissorLeftSide", .parent = "ScissorObj", .sprite = "appendix_scissor_left", .size = {300, 90}, .rotation = -18,

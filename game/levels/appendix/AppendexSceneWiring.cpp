@@ -42,13 +42,16 @@ struct TipArea {
   const char* tool;
   eng::Vec2 offset;
 };
-const TipArea kTips[] = {{"PinkPenObj", {-152, 0}},    {"Scalpel1", {-150, 0}},     {"Scalpel2", {-150, 0}},
-                         {"ScissorObjDrag", {-111, 0}}, {"InnerStitcher", {-160, 0}}, {"SkinStitcher", {-160, 0}}};
+// The dressing is touched on its lower half, clear of the zone on the incision,
+// which would otherwise log its first line for it whenever it is shown.
+const TipArea kTips[] = {{"PinkPenObj", {-152, 0}},     {"Scalpel1", {-150, 0}},      {"Scalpel2", {-150, 0}},
+                         {"ScissorObjDrag", {-111, 0}}, {"InnerStitcher", {-160, 0}}, {"SkinStitcher", {-160, 0}},
+                         {"ArmBandage1", {0, -140}}};
 
 // Where each drag hint's hand glides: where the finger must be for the tool's tip to touch its target.
 const eng::Vec2 kDragHintGoals[15] = {{289, 53},  {147, 53},   {692, -309}, {157, 53},  {-70, 180},
                                       {147, 53},  {157, 53},   {-3, 53},    {157, 53},  {712, -209},
-                                      {50, -28},  {-3, 53},    {-88, -265}, {-23, -95}, {57, 73}};
+                                      {50, -28},  {-3, 53},    {-88, -265}, {-23, -95}, {127, -37}};
 
 std::string Nth(const char* base, int i) { return base + std::to_string(i); }
 
