@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "engine/ui/Sprite.h"
 
@@ -44,6 +47,7 @@ void Free(Picture& p) {
 
 TextureBank::TextureBank(SDL_Renderer* renderer, std::string artDir)
     : renderer_(renderer), artDir_(std::move(artDir)) {
+  IMG_Init(IMG_INIT_PNG);  // once here, so decoding threads find the loader ready
   SDL_RendererInfo info;
   sized_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -72,34 +76,68 @@ Picture TextureBank::MakeTexture(SDL_Surface* surface, bool keepSource, int know
   return pic;
 }
 
-Picture TextureBank::LoadFile(const std::string& path) {
+// A decoded picture in the layout the software renderer's quick blitters are made for.
+struct Decoded {
+  SDL_Surface* surface = nullptr;
+  bool opaque = false;
+  std::string error;
+};
+
+namespace {
+
+Decoded Decode(const std::string& path) {
+  Decoded d;
   SDL_Surface* loaded = IMG_Load(path.c_str());
-  // The software renderer's quick blitters are made for this layout.
-  SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  if (loaded) SDL_FreeSurface(loaded);
-  if (!surface) {
-    std::fprintf(stderr, "little-surgeon: cannot load picture %s (%s)\n", path.c_str(), IMG_GetError());
+  if (!loaded) {
+    d.error = IMG_GetError();
+    return d;
+  }
+  d.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!d.surface) d.error = SDL_GetError();
+  else d.opaque = IsOpaque(d.surface);
+  return d;
+}
+
+}  // namespace
+
+Picture TextureBank::Upload(const std::string& path, Decoded&& d) {
+  if (!d.surface) {
+    std::fprintf(stderr, "little-surgeon: cannot load picture %s (%s)\n", path.c_str(), d.error.c_str());
     return {};
   }
-  Picture pic = MakeTexture(surface, sized_);
+  Picture pic = MakeTexture(d.surface, sized_, d.opaque ? 1 : 0);
   if (!pic.texture) std::fprintf(stderr, "little-surgeon: cannot load picture %s (%s)\n", path.c_str(), SDL_GetError());
   return pic;
 }
 
+Picture TextureBank::LoadFile(const std::string& path) { return Upload(path, Decode(path)); }
+
 int TextureBank::LoadAll() {
   namespace fs = std::filesystem;
   std::error_code ec;
-  int loaded = 0;
-  for (fs::directory_iterator it(artDir_, ec), end; !ec && it != end; it.increment(ec)) {
-    const fs::path& p = it->path();
-    if (p.extension() != ".png") continue;
-    const std::string name = p.stem().string();
-    if (byName_.count(name)) continue;
-    Picture pic = LoadFile(p.string());
-    if (pic.texture) ++loaded;
-    byName_.emplace(name, pic);
-  }
+  std::vector<fs::path> files;
+  for (fs::directory_iterator it(artDir_, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".png" && !byName_.count(it->path().stem().string())) files.push_back(it->path());
   if (ec) std::fprintf(stderr, "little-surgeon: cannot read the art folder %s (%s)\n", artDir_.c_str(), ec.message().c_str());
+
+  // Decoding is most of the start-up time and needs no renderer: spread it over the cores.
+  std::vector<Decoded> decoded(files.size());
+  const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+  std::atomic<size_t> next{0};
+  std::vector<std::thread> pool;
+  for (size_t w = 0; w < workers && w < files.size(); ++w)
+    pool.emplace_back([&] {
+      for (size_t i = next++; i < files.size(); i = next++) decoded[i] = Decode(files[i].string());
+    });
+  for (std::thread& t : pool) t.join();
+
+  int loaded = 0;
+  for (size_t i = 0; i < files.size(); ++i) {
+    Picture pic = Upload(files[i].string(), std::move(decoded[i]));
+    if (pic.texture) ++loaded;
+    byName_.emplace(files[i].stem().string(), pic);
+  }
   return loaded;
 }
 

@@ -23,6 +23,8 @@ struct Picture {
   SDL_Surface* source = nullptr;  // kept for making sized copies (software renderer only)
 };
 
+struct Decoded;  // a picture file read into memory, before it becomes a texture
+
 class TextureBank {
  public:
   TextureBank(SDL_Renderer* renderer, std::string artDir);
@@ -58,6 +60,7 @@ class TextureBank {
   };
   // Loads one file; on failure writes the error line and returns an empty picture.
   Picture LoadFile(const std::string& path);
+  Picture Upload(const std::string& path, Decoded&& decoded);
   // Takes the surface; knownOpaque -1 scans it.
   Picture MakeTexture(SDL_Surface* surface, bool keepSource, int knownOpaque = -1);
 

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -231,25 +233,42 @@ TEST_F(OffscreenRenderTest, ParticlesDrawWhereTheyAreInTheWorld) {
   EXPECT_RGB(At({324, -216}), 0, 0, 0);
 }
 
-TEST_F(OffscreenRenderTest, TextsAreDrawnInTheirColour) {
+TEST_F(OffscreenRenderTest, TextsAreDrawnInTheirColourAndAlignment) {
   if (fe::FindFont().empty()) GTEST_SKIP() << "Comic Neue Bold is not installed";
   eng::SceneObject& o = world.Create("Title", root);
   o.size = {1800, 600};
   auto& t = world.Add<eng::Text>(o);
-  t.SetUtf8("\xE2\x96\x88\xE2\x96\x88 HHHH");  // blocks and bars leave solid ink to sample
-  t.fontSize = 400;
+  t.SetUtf8("HHH");
+  t.fontSize = 200;  // narrower than a third of the rect
   t.color = {1, 1, 0, 1};
-  Shoot(384, 216);
-  int ink = 0;
-  for (int y = 0; y < shot->height(); ++y)
-    for (int x = 0; x < shot->width(); ++x) {
-      const fe::Rgba p = shot->Pixel(x, y);
-      if (p.r > 200 && p.g > 200 && p.b < 60) ++ink;
-    }
-  EXPECT_GT(ink, 500);
+  // Yellow ink in the left, middle and right thirds of the text's rect.
+  auto inkByThird = [&] {
+    std::array<int, 3> ink{};
+    for (int y = 0; y < shot->height(); ++y)
+      for (int x = 0; x < shot->width(); ++x) {
+        const fe::Rgba p = shot->Pixel(x, y);
+        if (p.r > 200 && p.g > 200 && p.b < 60) ++ink[static_cast<size_t>(std::clamp((x - 12) * 3 / 360, 0, 2))];
+      }
+    return ink;
+  };
+  struct Case {
+    eng::TextAlign align;
+    std::array<bool, 3> inked;
+  } cases[] = {
+      {eng::TextAlign::Left, {true, false, false}},
+      {eng::TextAlign::Center, {false, true, false}},
+      {eng::TextAlign::Right, {false, false, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.align));
+    t.align = c.align;
+    Shoot(384, 216);
+    const std::array<int, 3> ink = inkByThird();
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(ink[i] > 100, c.inked[i]) << "third " << i << ": " << ink[i];
+  }
   t.color.a = 0;
   Shoot(384, 216);
-  EXPECT_RGB(At({0, 0}), 0, 0, 0);
+  EXPECT_EQ(inkByThird(), (std::array<int, 3>{}));
 }
 
 TEST_F(OffscreenRenderTest, ScreenshotsAreWrittenAsPng) {
