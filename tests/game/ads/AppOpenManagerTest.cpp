@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,29 @@ TEST_F(AppOpenManagerTest, TestAdsUsesThePublishedTestUnit) {
 TEST_F(AppOpenManagerTest, WithoutTestAdsTheSceneUnitIsAsked) {
   Start(false, "ca-app-pub-1111111111111111/2222222222");
   EXPECT_EQ(sdk->lastUnit(), "ca-app-pub-1111111111111111/2222222222");
+}
+
+TEST_F(AppOpenManagerTest, TheUnitAndTheTestSwitchAreSettingsOfTheBuild) {
+  ::unsetenv("LITTLE_SURGEON_APP_OPEN_UNIT");
+  ::unsetenv("LITTLE_SURGEON_TEST_ADS");
+  appOpenManager& plain = game::PlaceAppOpenManager(*world);
+  EXPECT_TRUE(plain.TestAds) << "without settings the demo runs on the test unit";
+  eng::Destroy(plain.owner());
+
+  ::setenv("LITTLE_SURGEON_APP_OPEN_UNIT", "ca-app-pub-5555555555555555/6666666666", 1);
+  ::setenv("LITTLE_SURGEON_TEST_ADS", "0", 1);
+  appOpenManager& real = game::PlaceAppOpenManager(*world);
+  ::unsetenv("LITTLE_SURGEON_APP_OPEN_UNIT");
+  ::unsetenv("LITTLE_SURGEON_TEST_ADS");
+  EXPECT_FALSE(real.TestAds);
+  Step();
+  EXPECT_EQ(sdk->lastUnit(), "ca-app-pub-5555555555555555/6666666666");
+}
+
+TEST_F(AppOpenManagerTest, WithoutAUnitTheLoadFails) {
+  Start(false, "");
+  RunFor(0.6);
+  EXPECT_EQ(CountLog("Failed to load the ad. (reason: No ad unit ID was given.)"), 1);
 }
 
 TEST_F(AppOpenManagerTest, AnAdIsShownWhileLessThanFourHoursOld) {
