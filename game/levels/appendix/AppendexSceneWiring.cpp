@@ -16,6 +16,7 @@
 #include "game/core/PulseHint.h"
 #include "game/core/RubbingRelay.h"
 #include "game/levels/appendix/AppendexSceneParts.h"
+#include "game/levels/appendix/BleedsWithCut.h"
 #include "game/levels/appendix/AppendexTriggerScript.h"
 #include "game/levels/appendix/AppendexWorkScript.h"
 
@@ -113,9 +114,20 @@ void TrayTool(World& world, SceneObject& tool, AppendexWorkScript& level) {
   drag.Number = DragToolNumber::Forth;  // the tool bar names the level when the tray comes
 }
 
-void AddPictures(SceneIndex& index) {
+// Where each blood smear lies along the cut (0 its left end, 1 its right).
+const float kSmearAlongCut[] = {0.18f, 0.5f, 0.82f};
+
+void AddPictures(World& world, SceneIndex& index) {
   for (const char* name : {"WhitelineDraw", "AppendexCutPicture", "StitchingObj1", "StitchingObj2"})
     FillFromLeft(index, name);
+  // The blood wells up where the cut has come.
+  for (int i = 0; i < 3; ++i) {
+    SceneObject& smear = index.Get(Nth("BloodSmear", i));
+    world.Add<eng::CanvasGroup>(smear);
+    auto& bleed = world.Add<BleedsWithCut>(smear);
+    bleed.cut = index.Comp<eng::Image>("AppendexCutPicture");
+    bleed.at = kSmearAlongCut[i];
+  }
   // Shown only when taken or put on.
   for (const char* name : {"ArmBandage1", "CollisionObj", "CollisionObjPicker"})
     index.Get(name).Need<eng::Image>().SetEnabled(false);
@@ -230,7 +242,7 @@ void Fields(SceneIndex& index, AppendexWorkScript& level) {
 void WireAppendexLevel(World& world, SceneIndex& index, AppendexWorkScript& level) {
   Fields(index, level);
   AddEffects(world, index, level);
-  AddPictures(index);
+  AddPictures(world, index);
   AddToolParts(world, index, level);
   AddHints(world, index);
   Bindings(world, index, level);
