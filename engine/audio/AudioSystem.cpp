@@ -33,6 +33,13 @@ bool AudioSystem::OpenSoundLog(const std::string& path) {
   return true;
 }
 
+void AudioSystem::SetBackend(AudioBackend* backend) {
+  backend_ = backend;
+  if (!backend_) return;
+  for (const Voice& v : voices_)
+    if (v.end < 0) backend_->StartVoice(v.id, v.source, *v.clip, true, v.gain);
+}
+
 float AudioSystem::Gain(const AudioSource& src) const { return src.mute() ? 0.0f : src.volume(); }
 
 void AudioSystem::Record(const AudioSource& src, const std::string& action, const AudioClip* clip) {
@@ -48,7 +55,7 @@ void AudioSystem::Record(const AudioSource& src, const std::string& action, cons
 }
 
 void AudioSystem::OneShot(AudioSource& src, const AudioClip& clip) {
-  Voice v{nextVoice_++, src.handle().serial, &clip, clock_.realTime() + clip.duration, false};
+  Voice v{nextVoice_++, src.handle().serial, &clip, clock_.realTime() + clip.duration, false, Gain(src)};
   voices_.push_back(v);
   if (backend_) backend_->StartVoice(v.id, v.source, clip, false, Gain(src));
   Record(src, "oneshot", &clip);
@@ -66,7 +73,7 @@ void AudioSystem::Play(AudioSource& src) {
   }
   if (!src.clip) return;
   Voice v{nextVoice_++, src.handle().serial, src.clip, src.loop ? -1.0 : clock_.realTime() + src.clip->duration,
-          true};
+          true, Gain(src)};
   voices_.push_back(v);
   if (backend_) backend_->StartVoice(v.id, v.source, *src.clip, src.loop, Gain(src));
   Record(src, "play", src.clip);
@@ -95,16 +102,22 @@ bool AudioSystem::IsPlaying(const AudioSource& src) const {
 }
 
 void AudioSystem::VolumeChanged(AudioSource& src) {
-  for (const Voice& v : voices_)
-    if (v.source == src.handle().serial && backend_) backend_->SetVoiceGain(v.id, Gain(src));
+  for (Voice& v : voices_)
+    if (v.source == src.handle().serial) {
+      v.gain = Gain(src);
+      if (backend_) backend_->SetVoiceGain(v.id, v.gain);
+    }
   char buf[32];
   std::snprintf(buf, sizeof buf, "volume=%g", src.volume());
   Record(src, buf, src.clip);
 }
 
 void AudioSystem::MuteChanged(AudioSource& src) {
-  for (const Voice& v : voices_)
-    if (v.source == src.handle().serial && backend_) backend_->SetVoiceGain(v.id, Gain(src));
+  for (Voice& v : voices_)
+    if (v.source == src.handle().serial) {
+      v.gain = Gain(src);
+      if (backend_) backend_->SetVoiceGain(v.id, v.gain);
+    }
   Record(src, src.mute() ? "mute=1" : "mute=0", src.clip);
 }
 

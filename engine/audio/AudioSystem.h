@@ -26,7 +26,9 @@ class AudioSystem {
   explicit AudioSystem(Clock& clock);
   ~AudioSystem();
 
-  void SetBackend(AudioBackend* backend) { backend_ = backend; }
+  // A backend attached while loops already sound (the music starts as the first
+  // scene loads, before the window opens its device) takes those loops over.
+  void SetBackend(AudioBackend* backend);
   bool OpenSoundLog(const std::string& path);
   void SetCapture(bool on) { capture_ = on; }
   const std::vector<SoundLogEntry>& Captured() const { return captured_; }
@@ -53,6 +55,7 @@ class AudioSystem {
     const AudioClip* clip;
     double end;  // real time; < 0 while looping
     bool main;   // the source's own clip (Play), as opposed to a one-shot
+    float gain;  // as last given to the backend
   };
   void Record(const AudioSource& src, const std::string& action, const AudioClip* clip);
   float Gain(const AudioSource& src) const;

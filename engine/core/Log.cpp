@@ -1,12 +1,14 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace eng {
 
 namespace {
 struct State {
   bool toStderr = true;
+  bool infoToStderr = std::getenv("LITTLE_SURGEON_VERBOSE") != nullptr;
   bool capture = false;
   std::vector<LogEntry> captured;
   std::FILE* file = nullptr;
@@ -27,7 +29,8 @@ void Log::Write(LogLevel level, std::string_view text) {
   State& s = state();
   if (level == LogLevel::Error) ++s.errors;
   const char* lv = level == LogLevel::Error ? "error" : "info";
-  if (s.toStderr) {
+  // stderr carries errors; information lines go to --log (or stderr when verbose).
+  if (s.toStderr && (level == LogLevel::Error || s.infoToStderr)) {
     std::fprintf(stderr, "[%.3f %s] %s%.*s\n", s.gameTime, s.scene.c_str(), level == LogLevel::Error ? "error: " : "",
                  static_cast<int>(text.size()), text.data());
   }

@@ -50,9 +50,10 @@ done
 [ -s "$work/before.png" ] || { echo "window_intro: no screenshot at 9 s"; cat "$work/game.log"; exit 1; }
 sleep 0.5
 
-# ContinueBtn1 sits at canvas (-35, 7); in a 1280x720 window a canvas px is 2/3 of a pixel.
-x=${CLICK_X:-$(( 640 - 35 * 2 / 3 ))}
-y=${CLICK_Y:-$(( 360 - 7 * 2 / 3 ))}
+# ContinueBtn1 ends at (-35, 7) from the intro panel's bottom-right corner holder
+# (700, -380): canvas (665, -373). In a 1280x720 window a canvas px is 2/3 of a pixel.
+x=${CLICK_X:-$(( 640 + 665 * 2 / 3 ))}
+y=${CLICK_Y:-$(( 360 + 373 * 2 / 3 ))}
 window=$(DISPLAY=$display xdotool search --name "Little Surgeon" | head -n 1)
 [ -n "$window" ] || { echo "window_intro: the game window is not on $display"; exit 1; }
 DISPLAY=$display xdotool mousemove --window "$window" "$x" "$y" click 1
