@@ -2,7 +2,10 @@
 // and the main menu loads straight after, never through the loading screen.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "game/Game.h"
+#include "game/ads/appOpenManager.h"
 #include "game/shell/LoadingScript.h"
 #include "game/shell/SaplashCode.h"
 #include "ShellTestSupport.h"
@@ -52,6 +55,52 @@ TEST_F(SplashTest, ASlowFrameMakesTheRequestThenTheLoadInTheNextFrame) {
   EXPECT_EQ(world->sceneName(), "MainMenu");
   world->Tick(kDt);
   EXPECT_EQ(world->sceneName(), "MainMenu");
+}
+
+// With ads on, the splash holds the game's app-open manager, which writes
+// "show" each time it is asked.
+class SplashWithAdsTest : public SplashTest {
+ protected:
+  void SetUp() override {
+    SplashTest::SetUp();
+    game.reset();
+    world.reset();
+    world = std::make_unique<eng::World>();
+    world->audio().SetCapture(true);
+    config.adsDemo = true;
+    game = std::make_unique<game::Game>(*world, config);
+  }
+  std::vector<double> Requests() const {
+    std::vector<double> out;
+    for (const auto& e : eng::Log::Captured())
+      if (e.text == "show") out.push_back(e.gameTime);
+    return out;
+  }
+};
+
+TEST_F(SplashWithAdsTest, OneRequestAtEightyFivePercentThenTheMenu) {
+  Load(game::kFirstScene);
+  Step();
+  ASSERT_TRUE(game::appOpenManager::instance) << "the ads room places the manager in the splash";
+  Track(6);
+  ASSERT_EQ(Requests().size(), 1u);
+  EXPECT_NEAR(Requests()[0], 4.25, 1.5 * kFrame);
+  ASSERT_FALSE(loads.empty());
+  EXPECT_EQ(loads[0].scene, "MainMenu");
+  EXPECT_GT(loads[0].time, Requests()[0]);
+}
+
+TEST_F(SplashWithAdsTest, ASlowFrameStillMakesExactlyOneRequestBeforeTheLoad) {
+  Load(game::kFirstScene);
+  world->Tick(4.0);
+  EXPECT_TRUE(Requests().empty());
+  world->Tick(2.0);
+  EXPECT_EQ(Requests().size(), 1u);
+  EXPECT_EQ(world->sceneName(), game::kFirstScene);
+  world->Tick(kDt);
+  EXPECT_EQ(world->sceneName(), "MainMenu");
+  RunFor(1);
+  EXPECT_EQ(Requests().size(), 1u);
 }
 
 TEST_F(SplashTest, TheGameManagerWakesInTheSplashAndStaysForTheWholeRun) {
