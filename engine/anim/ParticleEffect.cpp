@@ -29,7 +29,7 @@ void ParticleEffect::Emit(int n) {
     Particle& p = particles_[static_cast<size_t>(alive_++)];
     float ang = (direction + (Rand() - 0.5f) * spread) * kDegToRad;
     float sp = speed * (0.5f + Rand());
-    p.pos = {origin.x, origin.y};
+    p.pos = {origin.x + (Rand() - 0.5f) * emitBox.x, origin.y + (Rand() - 0.5f) * emitBox.y};
     p.vel = {std::cos(ang) * sp, std::sin(ang) * sp};
     p.age = 0;
     p.life = lifetime * (0.7f + 0.6f * Rand());
@@ -37,6 +37,13 @@ void ParticleEffect::Emit(int n) {
     p.spin = (Rand() - 0.5f) * 360;
     p.angle = Rand() * 360;
     p.color = tint;
+    if (kind == ParticleKind::Confetti) {
+      // Confetti takes the game's bright colours, one per piece.
+      static constexpr Color kPalette[] = {{1.0f, 0.482f, 0.482f, 1}, {1.0f, 0.831f, 0.361f, 1},
+                                           {0.494f, 0.875f, 0.753f, 1}, {0.561f, 0.827f, 1.0f, 1},
+                                           {0.239f, 0.545f, 1.0f, 1}};
+      p.color = kPalette[static_cast<size_t>(Rand() * 5) % 5];
+    }
   }
 }
 

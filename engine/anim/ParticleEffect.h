@@ -38,6 +38,7 @@ class ParticleEffect : public Component {
   float spread = 360;       // degrees around `direction`
   float direction = 90;     // degrees, 90 is up
   float sizeScale = 1;
+  Vec2 emitBox{};           // world units: particles start anywhere in this box around the object
   Color tint{};
 
   void Play();

@@ -57,7 +57,9 @@ SceneObject* PointerRouter::Raycast(Vec2 canvas) {
     SceneObject* obj = it->object;
     auto* img = obj->Get<Image>();
     if (!img || !img->enabled() || !img->raycastTarget) continue;
-    Affine inv = obj->WorldMatrix().Inverse();
+    const Affine m = obj->WorldMatrix();
+    if (m.Determinant() == 0) continue;  // flattened to nothing (scale 0): it covers no point
+    Affine inv = m.Inverse();
     Vec2 local = inv.Apply(worldPt);
     float x0 = -obj->pivot.x * obj->size.x, y0 = -obj->pivot.y * obj->size.y;
     if (local.x >= x0 && local.x <= x0 + obj->size.x && local.y >= y0 && local.y <= y0 + obj->size.y) return obj;

@@ -8,6 +8,7 @@
 #include "game/audio/SettingsPanel.h"
 #include "game/audio/SoundScene.h"
 #include "game/core/LevelFrame.h"
+#include "game/talk/RevealWithTyping.h"
 #include "game/talk/TypeWriteText.h"
 #include "game/talk/lipsing.h"
 
@@ -50,7 +51,11 @@ const ObjectRow kCompletionRows[] = {
 
 const ObjectRow kCornerRows[] = {
     {.name = "SettingsButton", .sprite = "btn_settings", .pos = {-860, 440}, .size = {160, 160}},
-    {.name = "Levelparticle", .pos = {0, 380}, .size = {10, 10}},
+};
+
+// The celebration rains over the completion panel, so it has a layer above it.
+const ObjectRow kCelebrationRows[] = {
+    {.name = "Levelparticle", .pos = {0, 600}, .size = {10, 10}},
 };
 
 eng::Text& AddText(eng::World& world, eng::SceneObject& obj, const char* text, float size, eng::Color color) {
@@ -99,6 +104,8 @@ void BuildOperationFrame(eng::World& world, eng::SceneIndex& index, LevelFrame& 
   index.root = &LayerCanvas(world, "CutsceneCanvas", kCutsceneLayer);
   eng::BuildMore(world, index, kIntroRows);
   eng::BuildMore(world, index, kCompletionRows);
+  index.root = &LayerCanvas(world, "CelebrationCanvas", kCutsceneLayer + 5);
+  eng::BuildMore(world, index, kCelebrationRows);
 
   AddText(world, index.Get("IntroTitle"), look.introTitle, 72, light).outline = true;
   AddText(world, index.Get("DoneTitle"), look.doneTitle, 72, light).outline = true;
@@ -114,13 +121,17 @@ void BuildOperationFrame(eng::World& world, eng::SceneIndex& index, LevelFrame& 
 
   auto& confetti = world.Add<eng::ParticleEffect>(index.Get("Levelparticle"));
   confetti.kind = eng::ParticleKind::Confetti;
-  confetti.sprite = eng::Sprite("confetti");
+  confetti.sprite = eng::Sprite("confetti_white");
   confetti.burst = 90;
-  confetti.speed = 5;
-  confetti.lifetime = 2.2f;
-  confetti.gravity = -3;
+  confetti.speed = 4;
+  confetti.lifetime = 3.0f;
+  confetti.gravity = -2;
   confetti.direction = -90;
-  confetti.spread = 160;
+  confetti.spread = 170;
+  confetti.sizeScale = 0.6f;
+  confetti.emitBox = {16, 0.5f};  // across the whole top edge
+  world.Add<eng::CanvasGroup>(index.Get("DoneBubble")).alpha = 0;
+  world.Add<RevealWithTyping>(index.Get("DoneBubble"));
 
   index.root = &LayerCanvas(world, "SettingsCanvas", kSettingsLayer);
   eng::SceneObject& panel = BuildSettingsPanel(world, index);

@@ -1,0 +1,15 @@
+#pragma once
+// Keeps a speech bubble hidden until the typewriter below it is switched on,
+// then fades it in: the speech is not seen in full before it types itself out.
+#include "engine/core/Component.h"
+
+namespace game {
+
+class RevealWithTyping : public eng::Behaviour {
+ public:
+  static constexpr const char* kKind = "RevealWithTyping";
+  const char* KindName() const override { return kKind; }
+  void Update() override;
+};
+
+}  // namespace game
