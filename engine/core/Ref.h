@@ -3,6 +3,7 @@
 // is unset or destroyed throws MissingObject naming the field it stands for.
 // List<T>: an ordered list of refs whose at(i) throws IndexOutOfRange.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -83,7 +84,7 @@ class List {
   bool Remove(const T* p) {
     for (size_t i = 0; i < items_.size(); ++i) {
       if (items_[i].get() == p && p) {
-        items_.erase(items_.begin() + static_cast<long>(i));
+        EraseAt(i);
         return true;
       }
     }
@@ -91,7 +92,7 @@ class List {
   }
   void RemoveAt(long i) {
     at(i);
-    items_.erase(items_.begin() + i);
+    EraseAt(static_cast<size_t>(i));
   }
   long Count() const { return static_cast<long>(items_.size()); }
   size_t size() const { return items_.size(); }
@@ -105,6 +106,14 @@ class List {
   void SetLabel(const char* label) { label_ = label; }
 
  private:
+  // Later entries move down whole, label and all: erase would assign them, and
+  // assigning keeps each slot's old label, so errors would name the wrong object.
+  void EraseAt(size_t i) {
+    static_assert(std::is_trivially_destructible_v<Ref<T>>);
+    for (size_t j = i; j + 1 < items_.size(); ++j) std::construct_at(&items_[j], items_[j + 1]);
+    items_.pop_back();
+  }
+
   std::vector<Ref<T>> items_;
   const char* label_ = "list";
 };

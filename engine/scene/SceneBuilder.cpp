@@ -1,5 +1,7 @@
 #include "engine/scene/SceneBuilder.h"
 
+#include <set>
+
 #include "engine/core/Log.h"
 #include "engine/physics/BoxTrigger.h"
 #include "engine/scene/World.h"
@@ -8,6 +10,15 @@
 #include "engine/ui/Screen.h"
 
 namespace eng {
+
+const char* SceneIndex::Label(std::string_view name) {
+  // A ref names its field in errors for as long as it lives, often longer than
+  // the caller's string; field names are few, so they are kept for good.
+  static std::set<std::string, std::less<>> labels;
+  auto it = labels.find(name);
+  if (it == labels.end()) it = labels.emplace(name).first;
+  return it->c_str();
+}
 
 SceneObject* SceneIndex::Find(std::string_view name) const {
   auto it = byName_.find(std::string(name));

@@ -36,16 +36,19 @@ class SceneIndex {
  public:
   SceneObject* Find(std::string_view name) const;
   SceneObject& Get(std::string_view name) const;  // throws MissingObject
-  Ref<SceneObject> Obj(const char* name) const { return Ref<SceneObject>(Find(name), name); }
+  // The refs label themselves with a copy of the name that lives as long as the
+  // program, so a name made on the spot (base + number) is safe to pass.
+  Ref<SceneObject> Obj(std::string_view name) const { return Ref<SceneObject>(Find(name), Label(name)); }
   template <class T>
-  Ref<T> Comp(const char* name) const {
+  Ref<T> Comp(std::string_view name) const {
     SceneObject* o = Find(name);
-    return Ref<T>(o ? o->Get<T>() : nullptr, name);
+    return Ref<T>(o ? o->Get<T>() : nullptr, Label(name));
   }
   void Put(SceneObject& obj) { byName_[obj.name] = &obj; }
   SceneObject* root = nullptr;
 
  private:
+  static const char* Label(std::string_view name);
   std::unordered_map<std::string, SceneObject*> byName_;
 };
 
