@@ -21,7 +21,7 @@ constexpr const char* kVersion = "0.1.0";
 
 int RunHeadless(eng::World& world, game::Game& g, const Options& o, game::replay::InputSession& input) {
   std::vector<Screenshot> shots = o.screenshots;
-  while (!world.quitRequested()) {
+  while (!input.Over()) {
     world.Tick(input.NextDt(o.fixedDt));
     // Screenshots need the renderer, which draws offscreen: no window is opened.
     for (auto it = shots.begin(); it != shots.end();) {

@@ -13,8 +13,6 @@ InputSession::~InputSession() { world_.pointer().onBatch = nullptr; }
 void InputSession::Replay(Recording recording) {
   world_.screen() = eng::Screen{recording.screenWidth, recording.screenHeight};
   player_ = std::make_unique<Player>(std::move(recording));
-  // A recording of no frames at all ends before the first.
-  if (player_->endFrame() == 0) world_.Quit();
 }
 
 void InputSession::AddMonkey(uint64_t seed, double seconds) { monkey_ = std::make_unique<Monkey>(seed, seconds); }
@@ -24,6 +22,12 @@ bool InputSession::Record(const std::string& file, const Recording& header, std:
   if (!r->Open(file, header, error)) return false;
   recorder_ = std::move(r);
   return true;
+}
+
+bool InputSession::Over() const {
+  if (player_) return player_->done(world_.clock().frame());
+  if (monkey_) return monkey_->done();
+  return world_.quitRequested();
 }
 
 double InputSession::NextDt(double fallback) {

@@ -28,6 +28,9 @@ class InputSession {
   // Starts writing FILE; false with one line in ERROR.
   bool Record(const std::string& file, const Recording& header, std::string& error);
 
+  // Whether a headless run is over: a replay runs to its last frame and the
+  // monkey to its time, whatever the game asks; otherwise when the game quits.
+  bool Over() const;
   // The real length of the next frame for a loop that picks it: the replay's, else FALLBACK.
   double NextDt(double fallback);
   // Ends the recording with the number of frames run.

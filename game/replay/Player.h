@@ -22,6 +22,7 @@ class Player {
   // Replaces FRAME's batch with the recorded one; asks the world to stop after the last frame.
   void Frame(long frame, eng::World& world, std::vector<eng::PointerInput>& batch);
   long endFrame() const { return rec_.endFrame; }
+  bool done(long framesRun) const { return framesRun >= rec_.endFrame; }
 
  private:
   Recording rec_;

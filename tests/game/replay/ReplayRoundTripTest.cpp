@@ -83,7 +83,7 @@ RunLogs Play(const Drive& s) {
           << error;
     }
     world.LoadSceneNow(scene);
-    while (!world.quitRequested() && world.clock().time() < 3600 && world.clock().frame() != s.frames) {
+    while (!input.Over() && world.clock().time() < 3600 && world.clock().frame() != s.frames) {
       world.Tick(s.frameLength ? s.frameLength(world) : input.NextDt(kDt));
       if ((run.exitCode = g.ExitCode()) >= 0) break;
     }
