@@ -17,7 +17,7 @@ constexpr int kOn = 0;
 constexpr int kOff = 1;
 }  // namespace
 
-void SoundSetting::ShowOn(const eng::Ref<eng::SceneObject>& button, const eng::Sprite& picture) {
+void SoundSetting::ShowPicture(const eng::Ref<eng::SceneObject>& button, const eng::Sprite& picture) {
   button->Need<eng::Image>().sprite = picture;
 }
 
@@ -35,21 +35,21 @@ void SoundSetting::Awake() {
   if (volume == kOff) {
     eng::Log::Info("1");
     SetSoundVolume(0);
-    ShowOn(SoundButton, VolumeOffImg);
+    ShowPicture(SoundButton, VolumeOffImg);
   } else if (volume == kOn) {
     eng::Log::Info("1");
     SetSoundVolume(1);
-    ShowOn(SoundButton, VolumeOnImg);
+    ShowPicture(SoundButton, VolumeOnImg);
   }
 
   const int music = store.GetInt("Music");
   if (music == kOff) {
     eng::Log::Info("2");
-    ShowOn(MusicButton, MusicOffImg);
+    ShowPicture(MusicButton, MusicOffImg);
     BGAudioSource->SetMute(true);
   } else if (music == kOn) {
     eng::Log::Info("2");
-    ShowOn(MusicButton, MusicOnImg);
+    ShowPicture(MusicButton, MusicOnImg);
     BGAudioSource->SetMute(false);
   }
 
@@ -64,11 +64,11 @@ void SoundSetting::SoundBtn() {
   if (was != kOn) {
     store.SetInt("Volume", kOn);
     SetSoundVolume(1);
-    ShowOn(SoundButton, VolumeOnImg);
+    ShowPicture(SoundButton, VolumeOnImg);
   } else {
     store.SetInt("Volume", kOff);
     SetSoundVolume(0);
-    ShowOn(SoundButton, VolumeOffImg);
+    ShowPicture(SoundButton, VolumeOffImg);
   }
 }
 
@@ -81,12 +81,12 @@ void SoundSetting::MusicBtn() {
     store.SetInt("Music", kOn);
     BGAudioSource->SetMute(false);
     BGAudioSource->SetVolume(1);
-    ShowOn(MusicButton, MusicOnImg);
+    ShowPicture(MusicButton, MusicOnImg);
   } else {
     store.SetInt("Music", kOff);
     BGAudioSource->SetVolume(0);
     BGAudioSource->SetMute(true);
-    ShowOn(MusicButton, MusicOffImg);
+    ShowPicture(MusicButton, MusicOffImg);
   }
 }
 

@@ -34,7 +34,7 @@ class SoundSetting : public eng::Behaviour {
   void HomeMethod();
 
  private:
-  void ShowOn(const eng::Ref<eng::SceneObject>& button, const eng::Sprite& picture);
+  void ShowPicture(const eng::Ref<eng::SceneObject>& button, const eng::Sprite& picture);
   void SetSoundVolume(float v);
   eng::Step GoHome();
 
