@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Leaving the game keeps the settings and ends the process cleanly:
+# Leaving the game ends the process cleanly and keeps the switches:
 #  A. headless, with real pointer events (a replayed input): music off on the
-#     menu's settings panel, then the exit panel's "yes" quits at once, exit 0;
-#  B. in a window on a virtual display, with real X clicks: sound off, then the
-#     window is closed the way a window manager's close button does it
-#     (WM_DELETE_WINDOW), exit 0.
+#     menu's settings panel, then the exit panel's "yes" (a replay runs on to
+#     its last frame whatever the game asks, so only the settings are checked);
+#  B. in a window on a virtual display, with real X clicks: sound off, then
+#     "yes" on the exit panel ends the game with exit code 0;
+#  C. the same window: music off, then the window is closed the way a window
+#     manager's close button does it (WM_DELETE_WINDOW), exit code 0.
 # Each time the next launch on the same data folder comes up with the switch off.
 #   settings_quit.sh PATH_TO_GAME
 set -uo pipefail
@@ -27,7 +29,7 @@ next_launch() {  # next_launch DATA SOUND_LOG: the menu once more, headless
     >/dev/null 2>"$dir/next.err" || fail "the next launch exited with $?: $(cat "$dir/next.err")"
 }
 
-# ---- A: "yes" on the exit panel.
+# ---- A: headless, replayed taps.
 # Screen px of a 1920x1080 window: canvas (x, y) is (x + 960, 540 - y).
 cat >"$dir/leave.rec" <<'EOF'
 little-surgeon-recording 1
@@ -49,27 +51,23 @@ events
 76 up 1790 120
 90 down 790 670
 91 up 790 670
-end 900
+end 120
 EOF
-"$bin" --headless --replay "$dir/leave.rec" --data-dir "$dir/a" --sound-log "$dir/a1.tsv" \
-  --screenshot "10:$dir/a-late.png" >"$dir/a1.out" 2>&1
-rc=$?
-[ "$rc" -eq 0 ] || fail "A: exited with $rc: $(cat "$dir/a1.out")"
-# Still running at 10 s would have taken (or reported) the late screenshot.
-if [ -e "$dir/a-late.png" ] || grep -q "a-late.png" "$dir/a1.out"; then fail "A: \"yes\" did not quit the game"; fi
+"$bin" --headless --replay "$dir/leave.rec" --data-dir "$dir/a" --sound-log "$dir/a1.tsv" >"$dir/a1.out" 2>&1 ||
+  fail "A: exited with $?: $(cat "$dir/a1.out")"
 [ "$(count_sound "$dir/a1.tsv" MainMenu AuioSource oneshot)" -eq 5 ] || fail "A: expected five clicks (settings, music, close, exit, yes)"
 next_launch "$dir/a" "$dir/a2.tsv"
-[ "$(count_sound "$dir/a2.tsv" MainMenu Music mute=1)" -eq 1 ] || fail "A: the music came back on after quitting"
-echo "settings_quit: A ok (\"yes\" quits, music stays off)"
+[ "$(count_sound "$dir/a2.tsv" MainMenu Music mute=1)" -eq 1 ] || fail "A: the music came back on after leaving"
+echo "settings_quit: A ok (music stays off after \"yes\")"
 
-# ---- B: closing the window.
+# ---- B and C: the window.
 DISPLAY= "$bin" --scene MainMenu --quit-after 0 --data-dir "$dir/probe" >"$dir/probe.out" 2>&1
 if grep -q "built without a window" "$dir/probe.out"; then
-  echo "settings_quit: B left out: this build has no window"
+  echo "settings_quit: B and C left out: this build has no window"
   exit 0
 fi
 for tool in Xvfb xdotool xdpyinfo cc; do
-  command -v "$tool" >/dev/null || fail "B: $tool is missing (scripts/install-deps installs it)"
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
 done
 cat >"$dir/close.c" <<'EOF'
 /* Asks a window to close, as a window manager's close button does. */
@@ -91,52 +89,74 @@ int main(int argc, char** argv) {
   return 0;
 }
 EOF
-cc -o "$dir/close" "$dir/close.c" -lX11 2>"$dir/cc.err" || fail "B: cannot build the close helper: $(cat "$dir/cc.err")"
+cc -o "$dir/close" "$dir/close.c" -lX11 2>"$dir/cc.err" || fail "cannot build the close helper: $(cat "$dir/cc.err")"
 
 display=""
 for n in $(seq 141 180); do
   if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
 done
-[ -n "$display" ] || fail "B: no free X display number in :141..:180"
+[ -n "$display" ] || fail "no free X display number in :141..:180"
 Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do
   DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
   sleep 0.1
 done
-DISPLAY=$display xdpyinfo >/dev/null 2>&1 || fail "B: Xvfb did not start on $display: $(cat "$dir/xvfb.log")"
+DISPLAY=$display xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display: $(cat "$dir/xvfb.log")"
 
-DISPLAY=$display SDL_AUDIODRIVER=dummy "$bin" --scene MainMenu --ads off --data-dir "$dir/b" --quit-after 60 \
-  --log "$dir/b1.tsv" >"$dir/b1.out" 2>&1 &
-game_pid=$!
 window=""
-for _ in $(seq 100); do
-  window=$(DISPLAY=$display xdotool search --name "Little Surgeon" 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "B: the game window did not open: $(cat "$dir/b1.out")"
-sleep 1
+open_window() {  # open_window NAME: the menu in a window, on data folder $dir/NAME
+  DISPLAY=$display SDL_AUDIODRIVER=dummy "$bin" --scene MainMenu --ads off --data-dir "$dir/$1" --quit-after 60 \
+    --log "$dir/$1.tsv" >"$dir/$1.out" 2>&1 &
+  game_pid=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(DISPLAY=$display xdotool search --name "Little Surgeon" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "$1: the game window did not open: $(cat "$dir/$1.out")"
+  sleep 1
+}
 # In a 1280x720 window a canvas px is 2/3 of a pixel: (x, y) is at ((x + 960) * 2/3, (540 - y) * 2/3).
 click() { DISPLAY=$display xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
+switch_pressed() {  # switch_pressed NAME: the switch wrote the value it read ("0")
+  for _ in $(seq 50); do
+    [ "$(count_log "$dir/$1.tsv" MainMenu 0)" -ge 1 ] && return 0
+    sleep 0.1
+  done
+  fail "$1: the switch was not pressed: $(cat "$dir/$1.tsv")"
+}
+ended_cleanly() {  # ended_cleanly NAME HOW
+  for _ in $(seq 50); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game_pid" 2>/dev/null && fail "$1: the game is still running 5 s after $2"
+  wait "$game_pid"
+  local rc=$?
+  game_pid=""
+  [ "$rc" -eq 0 ] || fail "$1: $2 ended the game with $rc: $(cat "$dir/$1.out")"
+}
+
+open_window b
 click 86 80     # settings button (-830, 420)
 click 513 326   # sound switch (-190, 50)
-for _ in $(seq 50); do
-  [ "$(count_log "$dir/b1.tsv" MainMenu 0)" -ge 1 ] && break
-  sleep 0.1
-done
-[ "$(count_log "$dir/b1.tsv" MainMenu 0)" -eq 1 ] || fail "B: the sound switch was not pressed: $(cat "$dir/b1.tsv")"
-
-DISPLAY=$display "$dir/close" "$window" || fail "B: could not ask the window to close"
-for _ in $(seq 50); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "B: the game is still running 5 s after its window was closed"
-wait "$game_pid"
-rc=$?
-game_pid=""
-[ "$rc" -eq 0 ] || fail "B: closing the window ended the game with $rc: $(cat "$dir/b1.out")"
+switch_pressed b
+click 926 140   # close (430, 330)
+click 1193 80   # exit button (830, 420)
+click 526 446   # "yes" (-170, -130)
+ended_cleanly b '"yes"'
 next_launch "$dir/b" "$dir/b2.tsv"
-[ "$(count_sound "$dir/b2.tsv" MainMenu AuioSource volume=0)" -eq 1 ] || fail "B: the sound came back on after closing"
-echo "settings_quit: B ok (closing the window quits, sound stays off)"
+[ "$(count_sound "$dir/b2.tsv" MainMenu AuioSource volume=0)" -eq 1 ] || fail "B: the sound came back on after \"yes\""
+echo "settings_quit: B ok (\"yes\" quits, sound stays off)"
+
+open_window c
+click 86 80     # settings button
+click 766 326   # music switch (190, 50)
+switch_pressed c
+DISPLAY=$display "$dir/close" "$window" || fail "C: could not ask the window to close"
+ended_cleanly c "closing the window"
+next_launch "$dir/c" "$dir/c2.tsv"
+[ "$(count_sound "$dir/c2.tsv" MainMenu Music mute=1)" -eq 1 ] || fail "C: the music came back on after closing"
+echo "settings_quit: C ok (closing the window quits, music stays off)"
