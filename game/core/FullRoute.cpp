@@ -1,7 +1,80 @@
+// The whole game as a child plays it: from the splash through the menu to the
+// selection screen, then every operation, each time back to the selection
+// screen, which is paged to the next operation's card.
+#include <memory>
+#include <string>
+
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "game/ads/AdGestures.h"
 #include "game/core/Autoplay.h"
+#include "game/core/FoundGestures.h"
+#include "game/shell/SelectionScript.h"
 
 namespace game {
 
-Route FullRoute() { return {}; }
+namespace {
+
+void Add(Route& r, Gesture g) { r.push_back(std::move(g)); }
+void Add(Route& r, const Route& more) { r.insert(r.end(), more.begin(), more.end()); }
+
+// The page the selection screen shows once its page changes are over, or -1 while one runs.
+long SettledPage(eng::World& w, SelectionScript& selection) {
+  const long page = selection.Count;
+  if (page < 0 || page >= selection.AllSectionBtn.Count()) return -1;
+  eng::SceneObject* card = selection.AllSectionBtn.at(page).get();
+  if (!card || !card->activeInHierarchy() || w.tweens().CountOn(*card) > 0) return -1;
+  auto* button = card->Get<eng::Button>();
+  return button && button->enabled() ? page : -1;
+}
+
+// Pages the selection screen with its arrows until the card of `page` shows,
+// whichever page it opened on (it follows what the last operation stored).
+Gesture ShowPage(long page) {
+  struct State {
+    BotFinger finger;
+    std::string arrow;  // the arrow being tapped, "" between taps
+  };
+  auto state = std::make_shared<State>();
+  return WaitFor("the selection screen on page " + std::to_string(page), [state, page](eng::World& w) {
+    State& s = *state;
+    if (s.arrow.empty()) {
+      auto* selection = w.FindObjectOfType<SelectionScript>();
+      if (!selection) return false;
+      const long shown = SettledPage(w, *selection);
+      if (shown < 0) return false;
+      if (shown == page) return true;
+      s.arrow = shown < page ? "RightArrow" : "LeftArrow";
+    }
+    if (s.finger.Tap(w, w.FindByName(s.arrow))) s.arrow.clear();
+    return false;
+  });
+}
+
+// From the selection screen into one operation and back.
+void Operation(Route& r, long page, const char* card, const char* scene, const Route& play, bool locked = false) {
+  Add(r, WaitScene("SelectionScene"));
+  Add(r, CloseAds());
+  Add(r, ShowPage(page));
+  if (locked) Add(r, UnlockTheMode());
+  Add(r, TapOn(card));
+  Add(r, WaitScene(scene));
+  Add(r, CloseAds());
+  Add(r, play);
+}
+
+}  // namespace
+
+Route FullRoute() {
+  Route r;
+  Add(r, WaitScene("MainMenu"));
+  Add(r, CloseAds());
+  Add(r, TapOn("PlayBtn"));
+  Operation(r, 0, "SectionBtn0", "HandScene", HandRoute());
+  Operation(r, 1, "SectionBtn1", "ArmScene", ArmRoute());
+  Operation(r, 2, "SectionBtn2", "AppendexScene", AppendixRoute(), true);
+  Add(r, WaitScene("SelectionScene"));
+  return r;
+}
 
 }  // namespace game
