@@ -3,7 +3,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "game/audio/SoundSetting.h"
-#include "game/shell/ShellContent.h"
+#include "game/core/SceneContent.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SettingsPanel.h"
 #include "game/audio/SoundScene.h"
+#include "game/core/SceneContent.h"
 #include "game/core/LevelFrame.h"
 #include "game/talk/RevealWithTyping.h"
 #include "game/talk/TypeWriteText.h"
@@ -58,32 +59,11 @@ const ObjectRow kCelebrationRows[] = {
     {.name = "Levelparticle", .pos = {0, 600}, .size = {10, 10}},
 };
 
-eng::Text& AddText(eng::World& world, eng::SceneObject& obj, const char* text, float size, eng::Color color) {
-  auto& t = world.Add<eng::Text>(obj);
-  t.SetUtf8(text);
-  t.fontSize = size;
-  t.color = color;
-  return t;
-}
-
-template <class F>
-void Bind(eng::World& world, eng::SceneObject& obj, const char* handler, F&& fn) {
-  auto& b = world.Add<eng::Button>(obj);
-  b.handlerName = handler;
-  b.onClick = std::forward<F>(fn);
-}
-
 lipsing& AddMouth(eng::World& world, eng::SceneObject& mouth) {
   auto& lips = world.Add<lipsing>(mouth);
   lips.lips = {eng::Sprite("mouth_1"), eng::Sprite("mouth_2"), eng::Sprite("mouth_0"), eng::Sprite("mouth_3")};
   lips.defaultlips = eng::Sprite("mouth_rest");
   return lips;
-}
-
-eng::SceneObject& LayerCanvas(eng::World& world, const char* name, int order) {
-  eng::SceneObject& layer = eng::MakeRootCanvas(world, name);
-  layer.Need<eng::Canvas>().sortingOrder = order;
-  return layer;
 }
 
 }  // namespace
@@ -95,8 +75,6 @@ eng::SceneIndex BeginScene(eng::World& world) {
 }
 
 void BuildOperationFrame(eng::World& world, eng::SceneIndex& index, LevelFrame& level, const FrameLook& look) {
-  const eng::Color dark{0.231f, 0.165f, 0.290f, 1};
-  const eng::Color light{1, 1, 1, 1};
   eng::SceneObject* playRoot = index.root;
 
   index.root = &LayerCanvas(world, "CornerCanvas", kCutsceneLayer - 1);
@@ -107,13 +85,13 @@ void BuildOperationFrame(eng::World& world, eng::SceneIndex& index, LevelFrame& 
   index.root = &LayerCanvas(world, "CelebrationCanvas", kCutsceneLayer + 5);
   eng::BuildMore(world, index, kCelebrationRows);
 
-  AddText(world, index.Get("IntroTitle"), look.introTitle, 72, light).outline = true;
-  AddText(world, index.Get("DoneTitle"), look.doneTitle, 72, light).outline = true;
-  AddText(world, index.Get("IntroSpeech"), look.introSpeech, 44, dark);
+  AddLabel(world, index.Get("IntroTitle"), look.introTitle, kTitleSize, kTextLight, true);
+  AddLabel(world, index.Get("DoneTitle"), look.doneTitle, kTitleSize, kTextLight, true);
+  AddLabel(world, index.Get("IntroSpeech"), look.introSpeech, 44, kTextDark);
   AddMouth(world, index.Get("DrMouth1"));
   // The completion mouth is made last, so it is the lip animation that wakes last.
   lipsing& talking = AddMouth(world, index.Get("DrMouth2"));
-  AddText(world, index.Get("DrText2"), look.speech, 44, dark);
+  AddLabel(world, index.Get("DrText2"), look.speech, 44, kTextDark);
   auto& typing = world.Add<TypeWriteText>(index.Get("DrText2"));
   typing.time = 0.05f;
   typing.lipscript = &talking;
@@ -138,10 +116,10 @@ void BuildOperationFrame(eng::World& world, eng::SceneIndex& index, LevelFrame& 
   index.root = playRoot;
 
   eng::Ref<LevelFrame> self(&level);
-  Bind(world, index.Get("ContinueBtn1"), "ContinueBtn_Method", [self] { self->ContinueBtn_Method(); });
-  Bind(world, index.Get("ContinueBtn2"), "ContinueBtn_NextScene_Method",
+  BindButton(world, index.Get("ContinueBtn1"), "ContinueBtn_Method", [self] { self->ContinueBtn_Method(); });
+  BindButton(world, index.Get("ContinueBtn2"), "ContinueBtn_NextScene_Method",
        [self] { self->ContinueBtn_NextScene_Method(); });
-  Bind(world, index.Get("SettingsButton"), "SettingON", [self] { self->SettingON(); });
+  BindButton(world, index.Get("SettingsButton"), "SettingON", [self] { self->SettingON(); });
 
   level.SettinngPanel = &panel;
   level.CutSceneObj1 = index.Obj("CutSceneObj1");

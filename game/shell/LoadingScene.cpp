@@ -7,7 +7,7 @@
 #include "game/core/OperationFrame.h"
 #include "game/shell/BarRider.h"
 #include "game/shell/LoadingScript.h"
-#include "game/shell/ShellContent.h"
+#include "game/core/SceneContent.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/core/OperationFrame.h"
 #include "game/core/PulseHint.h"
 #include "game/shell/MainMenuCode.h"
-#include "game/shell/ShellContent.h"
+#include "game/core/SceneContent.h"
 
 namespace game {
 

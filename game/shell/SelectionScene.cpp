@@ -9,7 +9,7 @@
 #include "game/core/PulseHint.h"
 #include "game/shell/FadeWith.h"
 #include "game/shell/SelectionScript.h"
-#include "game/shell/ShellContent.h"
+#include "game/core/SceneContent.h"
 
 namespace game {
 

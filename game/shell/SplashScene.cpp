@@ -10,7 +10,7 @@
 #include "game/shell/BarRider.h"
 #include "game/shell/LoadingScript.h"
 #include "game/shell/SaplashCode.h"
-#include "game/shell/ShellContent.h"
+#include "game/core/SceneContent.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/shell/ShellContent.h"
+#include "game/core/SceneContent.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
-// Small pieces of scene content the shell screens and the settings panel
-// share: labels, button bindings, layer canvases, tinted backdrops and the
-// gentle idle motions that keep a children's screen alive.
+// Small pieces of scene content every screen shares: labels, button
+// bindings, layer canvases, tinted backdrops and the gentle idle motions that
+// keep a children's screen alive.
 #include <utility>
 
 #include "engine/core/Math.h"
