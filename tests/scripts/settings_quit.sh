@@ -107,7 +107,7 @@ DISPLAY=$display xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $displa
 window=""
 open_window() {  # open_window NAME: the menu in a window, on data folder $dir/NAME
   DISPLAY=$display SDL_AUDIODRIVER=dummy "$bin" --scene MainMenu --ads off --data-dir "$dir/$1" --quit-after 60 \
-    --log "$dir/$1.tsv" >"$dir/$1.out" 2>&1 &
+    --log "$dir/$1.tsv" --sound-log "$dir/$1.snd" --screenshot "1.5:$dir/$1-ready.png" >"$dir/$1.out" 2>&1 &
   game_pid=$!
   window=""
   for _ in $(seq 100); do
@@ -116,10 +116,30 @@ open_window() {  # open_window NAME: the menu in a window, on data folder $dir/N
     sleep 0.1
   done
   [ -n "$window" ] || fail "$1: the game window did not open: $(cat "$dir/$1.out")"
-  sleep 1
+  # The menu is taking clicks once frames run: wait for the screenshot at 1.5 s of game time.
+  for _ in $(seq 200); do
+    [ -s "$dir/$1-ready.png" ] && break
+    sleep 0.1
+  done
+  [ -s "$dir/$1-ready.png" ] || fail "$1: the game did not reach 1.5 s: $(cat "$dir/$1.out")"
+  snd="$dir/$1.snd"
 }
 # In a 1280x720 window a canvas px is 2/3 of a pixel: (x, y) is at ((x + 960) * 2/3, (540 - y) * 2/3).
 click() { DISPLAY=$display xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
+clicks_heard() { awk -F'\t' '$4=="oneshot" && $5=="buttonClick"' "$snd" 2>/dev/null | wc -l; }
+# A button that answers with a click sound: press until the sound is heard (a
+# busy machine may lose or delay the first press), at most a few times.
+press() {
+  local before; before=$(clicks_heard)
+  for _ in 1 2 3 4 5; do
+    click "$1" "$2"
+    for _ in $(seq 20); do
+      [ "$(clicks_heard)" -gt "$before" ] && return 0
+      sleep 0.1
+    done
+  done
+  fail "the button at ($1, $2) did not answer"
+}
 switch_pressed() {  # switch_pressed NAME: the switch wrote the value it read ("0")
   for _ in $(seq 50); do
     [ "$(count_log "$dir/$1.tsv" MainMenu 0)" -ge 1 ] && return 0
@@ -140,11 +160,11 @@ ended_cleanly() {  # ended_cleanly NAME HOW
 }
 
 open_window b
-click 86 80     # settings button (-830, 420)
+press 86 80     # settings button (-830, 420)
 click 513 326   # sound switch (-190, 50)
 switch_pressed b
-click 926 140   # close (430, 330)
-click 1193 80   # exit button (830, 420)
+press 926 140   # close (430, 330)
+press 1193 80   # exit button (830, 420)
 click 526 446   # "yes" (-170, -130)
 ended_cleanly b '"yes"'
 next_launch "$dir/b" "$dir/b2.tsv"
@@ -152,7 +172,7 @@ next_launch "$dir/b" "$dir/b2.tsv"
 echo "settings_quit: B ok (\"yes\" quits, sound stays off)"
 
 open_window c
-click 86 80     # settings button
+press 86 80     # settings button
 click 766 326   # music switch (190, 50)
 switch_pressed c
 DISPLAY=$display "$dir/close" "$window" || fail "C: could not ask the window to close"
