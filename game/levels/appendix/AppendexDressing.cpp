@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/audio/SoundManager.h"
+#include "game/core/CreamRub.h"
 #include "game/core/RubbingRelay.h"
 #include "game/levels/appendix/AppendexWorkScript.h"
 
@@ -183,20 +184,7 @@ eng::Step AppendexWorkScript::Wait3() {
 void AppendexWorkScript::Cream_Tool_ApplyingDrag() { MakeToolDraggable(kTube); }
 
 void AppendexWorkScript::Cream_Filled_Method(int index) {
-  SoundManager& sm = Sound();
-  if (!sm.AuioSource->isPlaying()) PlayOnce(&SoundManager::CreamTapSound);
-  HandIndication5->SetActive(false);
-  eng::Log::Info("BBB");
-  const float dt = static_cast<float>(eng::W().clock().deltaTime());
-  eng::Image& blob = ImageOf(*AllCreamsObj[index]);
-  blob.SetWhiteAlpha(blob.alpha() - dt);
-  eng::SceneObject& layerObj = *AllWhiteCreamsObj[index];
-  eng::Image& layer = ImageOf(layerObj);
-  layer.SetWhiteAlpha(layer.alpha() + dt);
-  if (layer.alpha() < 0.9f) return;
-  if (auto* relay = layerObj.Get<RubbingRelay>()) eng::Destroy(*relay);
-  for (long i = 0; i < 3; ++i)
-    if (ImageOf(*AllWhiteCreamsObj[i]).alpha() < 0.9f) return;
+  if (!RubCreamIn(*this, *HandIndication5, index, 3)) return;
   eng::Log::Info("Done");
   Liquid_Applied_Done();
 }

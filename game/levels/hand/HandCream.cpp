@@ -7,33 +7,20 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/audio/SoundManager.h"
+#include "game/core/CreamRub.h"
 #include "game/core/DragScript.h"
-#include "game/levels/hand/CreamRubbing.h"
 #include "game/levels/hand/HandWorkScript.h"
 
 namespace game {
 
 namespace {
 constexpr int kCreams = 6;
-constexpr float kRubbedIn = 0.9f;
 }  // namespace
 
 void HandWorkScript::Cream_Tool_ApplyingDrag() { MakeDraggable(*DragTool[5], *this, DragToolNumber::First); }
 
 void HandWorkScript::Cream_Filled_Method(int index) {
-  if (!Sound().AuioSource->isPlaying()) PlayOnce(&SoundManager::CreamTapSound);
-  HandIndication3->SetActive(false);
-  eng::Log::Info("BBB");
-  const float dt = static_cast<float>(eng::W().clock().deltaTime());
-  eng::Image& blob = AllCreamsObj[index]->Need<eng::Image>();
-  blob.SetWhiteAlpha(blob.alpha() - dt);
-  eng::SceneObject& spread = *AllWhiteCreamsObj[index];
-  eng::Image& white = spread.Need<eng::Image>();
-  white.SetWhiteAlpha(white.alpha() + dt);
-  if (white.alpha() < kRubbedIn) return;
-  if (auto* rubbing = spread.Get<CreamRubbing>()) eng::Destroy(*rubbing);
-  for (int i = 0; i < kCreams; ++i)
-    if (AllWhiteCreamsObj[i]->Need<eng::Image>().alpha() < kRubbedIn) return;
+  if (!RubCreamIn(*this, *HandIndication3, index, kCreams)) return;
   eng::Log::Info("Done");
   Liquid_Applied_Done();
 }

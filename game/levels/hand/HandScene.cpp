@@ -15,7 +15,7 @@
 #include "game/core/OperationFrame.h"
 #include "game/core/PulseHint.h"
 #include "game/core/ToolBar.h"
-#include "game/levels/hand/CreamRubbing.h"
+#include "game/core/RubbingRelay.h"
 #include "game/levels/hand/HandClips.h"
 #include "game/levels/hand/HandSceneRows.h"
 #include "game/levels/hand/HandWorkScript.h"
@@ -147,8 +147,11 @@ void Dress(eng::World& world, eng::SceneIndex& index, HandWorkScript& level) {
   for (const char* zone : {"CollisionObj", "CollisionObj2", "CollisionObj3", "CircleIndication", "CircleIndication2",
                            "CircleIndication3", "Bandage1"})
     world.Add<handTriggerScript>(index.Get(zone));
-  for (int i = 0; i < 6; ++i)
-    world.Add<CreamRubbing>(index.Get("WhiteCream" + std::to_string(i + 1))).index = i;
+  for (int i = 0; i < 6; ++i) {
+    auto& relay = world.Add<RubbingRelay>(index.Get("WhiteCream" + std::to_string(i + 1)));
+    relay.handlerName = "Cream_Filled_Method";
+    relay.onRub = [i] { HandWorkScript::instance->Cream_Filled_Method(i); };
+  }
 
   auto& cap = world.Add<eng::Animator>(index.Get("Cap"));
   cap.clip = hand_clips::CapOpening();

@@ -15,7 +15,7 @@
 #include "engine/physics/BoxTrigger.h"
 #include "engine/ui/Image.h"
 #include "game/audio/ClipLibrary.h"
-#include "game/levels/hand/CreamRubbing.h"
+#include "game/core/RubbingRelay.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ class HandPlaythroughTest : public hand_test::HandPlay {
       eng::SceneObject& white = Any("WhiteCream" + n);
       if (white.activeInHierarchy()) {
         First(tl.creamRubbed[k], white.Need<eng::Image>().alpha() > 0, t);
-        First(tl.creamDone[k], !white.Get<game::CreamRubbing>(), t);
+        First(tl.creamDone[k], !white.Get<game::RubbingRelay>(), t);
       }
     }
     const bool zoneShown = Any("CircleIndication3").activeSelf();

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/audio/SoundManager.h"
-#include "game/levels/hand/CreamRubbing.h"
+#include "game/core/RubbingRelay.h"
 #include "game/levels/hand/handTriggerScript.h"
 
 namespace {
@@ -110,7 +110,7 @@ class CreamRubbingTest : public hand_test::HandPlay {
   }
   int RubUntilRubbedIn(int index) {
     int events = 0;
-    while (Any("WhiteCream" + std::to_string(index + 1)).Get<game::CreamRubbing>() && events < 200) {
+    while (Any("WhiteCream" + std::to_string(index + 1)).Get<game::RubbingRelay>() && events < 200) {
       Hand().Cream_Filled_Method(index);
       ++events;
     }
