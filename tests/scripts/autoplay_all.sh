@@ -65,6 +65,9 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 DISPLAY=$display xdpyinfo >/dev/null 2>&1 || { echo "window: Xvfb did not start on $display"; cat "$dir/xvfb.log"; exit 1; }
+# The window's system libraries (X, D-Bus, GL drivers) keep a few allocations to the end;
+# leaks are checked in the headless runs, where all memory is ours.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 DISPLAY=$display SDL_AUDIODRIVER=dummy "$bin" --autoplay all --time-scale 3 --data-dir "$dir/wdata" \
   --log "$dir/wlog.tsv" --sound-log "$dir/wsound.tsv" 2>"$dir/werr.txt" &
 game_pid=$!

@@ -106,6 +106,9 @@ DISPLAY=$display xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $displa
 
 window=""
 open_window() {  # open_window NAME: the menu in a window, on data folder $dir/NAME
+  # The window's system libraries (X, D-Bus, GL drivers) keep a few allocations to the end;
+  # leaks are checked in the headless runs, where all memory is ours.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   DISPLAY=$display SDL_AUDIODRIVER=dummy "$bin" --scene MainMenu --ads off --data-dir "$dir/$1" --quit-after 60 \
     --log "$dir/$1.tsv" --sound-log "$dir/$1.snd" --screenshot "1.5:$dir/$1-ready.png" >"$dir/$1.out" 2>&1 &
   game_pid=$!

@@ -36,6 +36,9 @@ for _ in $(seq 50); do
 done
 DISPLAY=$display xdpyinfo >/dev/null 2>&1 || { echo "window_intro: Xvfb did not start on $display"; cat "$work/xvfb.log"; exit 1; }
 
+# The window's system libraries (X, D-Bus, GL drivers) keep a few allocations to the end;
+# leaks are checked in the headless runs, where all memory is ours.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 DISPLAY=$display SDL_AUDIODRIVER=dummy "$game" --scene HandScene --fixed-dt 0.0166667 \
   --data-dir "$work/data" --screenshot "9:$work/before.png" --screenshot "12:$work/after.png" \
   --quit-after 12.2 >"$work/game.log" 2>&1 &

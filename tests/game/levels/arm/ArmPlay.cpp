@@ -16,12 +16,20 @@ void ArmPlay::SetUp() {
 }
 
 void ArmPlay::PlayThrough(Stage last) {
-  using S = Stage;
-  void (ArmPlay::*const stages[])() = {&ArmPlay::PlayIntro,    &ArmPlay::PlaySpirit,    &ArmPlay::PlayTray,
-                                       &ArmPlay::PlayInjection, &ArmPlay::PlayStitching, &ArmPlay::PlayTowel,
-                                       &ArmPlay::PlayCreams,    &ArmPlay::PlayRubbing,   &ArmPlay::PlayBandages};
-  for (int s = 0; s <= static_cast<int>(last) && s <= static_cast<int>(S::Bandages); ++s) {
-    (this->*stages[s])();
+  // A switch rather than a table of member pointers: GCC 12's bounds check
+  // misreads the index into such a table.
+  for (int s = 0; s <= static_cast<int>(last) && s <= static_cast<int>(Stage::Bandages); ++s) {
+    switch (static_cast<Stage>(s)) {
+      case Stage::Intro: PlayIntro(); break;
+      case Stage::Spirit: PlaySpirit(); break;
+      case Stage::Tray: PlayTray(); break;
+      case Stage::Injection: PlayInjection(); break;
+      case Stage::Stitching: PlayStitching(); break;
+      case Stage::Towel: PlayTowel(); break;
+      case Stage::Creams: PlayCreams(); break;
+      case Stage::Rubbing: PlayRubbing(); break;
+      case Stage::Bandages: PlayBandages(); break;
+    }
     if (::testing::Test::HasFatalFailure()) return;
   }
 }
