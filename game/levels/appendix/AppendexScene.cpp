@@ -34,8 +34,8 @@ const ToolButtonSpec kButtons[] = {
 constexpr FrameLook kLook{
     "Tummy Surgery!",
     "Great job, Doctor!",
-    "All better now! You are a super doctor. Thank you!",
-    "Ouch! Can you help me, Doctor?",
+    "The sore appendix is out and the tummy is stitched. You are a super doctor!",
+    "My tummy really hurts! Can you help me, Doctor?",
 };
 
 }  // namespace

@@ -124,8 +124,8 @@ const ToolButtonSpec kButtons[] = {
 constexpr FrameLook kLook{
     "Arm Surgery!",
     "Great job, Doctor!",
-    "All better now! You are a super doctor. Thank you!",
-    "Ouch! Can you help me, Doctor?",
+    "Your arm is all better! Clean, stitched and wrapped up tight. Super work!",
+    "Ouch! I scraped my arm. Can you fix it, Doctor?",
 };
 
 }  // namespace
