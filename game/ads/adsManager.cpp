@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "game/ads/AdCards.h"
+#include "game/core/KeepFirst.h"
 
 namespace game {
 
@@ -21,13 +22,7 @@ class AdOverlayCard : public eng::Behaviour {
 }  // namespace
 
 void adsManager::Start() {
-  if (!instance) {
-    instance = this;
-  } else if (instance.get() != this) {
-    eng::Destroy(owner());
-    return;
-  }
-  eng::W().DontDestroyOnLoad(owner());
+  KeepFirst(instance, *this);
 }
 
 void adsManager::showInterstitial_Pause(bool pausePanel) {

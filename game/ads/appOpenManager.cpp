@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/ads/AdSettings.h"
+#include "game/core/KeepFirst.h"
 
 namespace game {
 
@@ -13,13 +14,7 @@ constexpr double kFreshHours = 4;
 }
 
 void appOpenManager::Start() {
-  if (!instance) {
-    instance = this;
-  } else if (instance.get() != this) {
-    eng::Destroy(owner());
-    return;
-  }
-  eng::W().DontDestroyOnLoad(owner());
+  if (!KeepFirst(instance, *this)) return;
   if (TestAds) Admob_App_Open = kTestUnit;
   LoadAd();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/ads/Handler.h"
+#include "game/core/KeepFirst.h"
 
 namespace game {
 
@@ -35,15 +36,7 @@ void LoadingScript::Update() {
 }
 
 void GameManager::Awake() {
-  if (!instance) {
-    instance = this;
-  } else if (instance.get() != this) {
-    eng::Destroy(owner());
-    // Marking a removed copy would mark its scene's root instead and keep that
-    // whole scene alive across the next load.
-    return;
-  }
-  eng::W().DontDestroyOnLoad(owner());
+  KeepFirst(instance, *this);
 }
 
 }  // namespace game
