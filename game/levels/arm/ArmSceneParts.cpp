@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/StepEffects.h"
 #include "game/core/AnimationController.h"
 #include "game/core/DragScript.h"
 #include "game/core/GlideHint.h"
@@ -63,27 +64,8 @@ eng::Animator& AddClip(World& world, SceneObject& obj, eng::ClipPtr clip) {
 }
 
 void AddEffects(World& world, SceneIndex& index, ArmWorkScript& level) {
-  auto& stars = world.Add<eng::ParticleEffect>(index.Get("Taskparticle"));
-  stars.kind = eng::ParticleKind::Stars;
-  stars.sprite = eng::Sprite("star");
-  stars.burst = 28;
-  stars.speed = 3.5f;
-  stars.lifetime = 1.1f;
-  stars.gravity = -3;
-  level.Taskparticle = &stars;
-
-  auto& drops = world.Add<eng::ParticleEffect>(index.Get("Dropsparticle"));
-  drops.kind = eng::ParticleKind::Drops;
-  drops.sprite = eng::Sprite("drop");
-  drops.tint = {1, 0.878f, 0.4f, 1};  // spirit yellow
-  drops.loop = true;
-  drops.burst = 0;
-  drops.ratePerSecond = 10;
-  drops.speed = 0.9f;
-  drops.spread = 70;
-  drops.gravity = -3;
-  drops.lifetime = 0.8f;
-  level.Dropsparticle = &drops;
+  level.Taskparticle = &AddTaskStars(world, index.Get("Taskparticle"));
+  level.Dropsparticle = &AddSpiritDrops(world, index.Get("Dropsparticle"));
 }
 
 void AddToolParts(World& world, SceneIndex& index, ArmWorkScript& level) {

@@ -16,6 +16,7 @@
 #include "game/core/PulseHint.h"
 #include "game/core/ToolBar.h"
 #include "game/core/RubbingRelay.h"
+#include "game/core/StepEffects.h"
 #include "game/levels/hand/HandClips.h"
 #include "game/levels/hand/HandSceneRows.h"
 #include "game/levels/hand/HandWorkScript.h"
@@ -72,32 +73,6 @@ constexpr HintPath kDragHints[] = {
     {{500, -300}, {-380, 5}},     // bandage onto the hand
 };
 
-eng::ParticleEffect& Stars(eng::World& world, eng::SceneObject& obj) {
-  auto& p = world.Add<eng::ParticleEffect>(obj);
-  p.kind = eng::ParticleKind::Stars;
-  p.sprite = eng::Sprite("star");
-  p.burst = 26;
-  p.speed = 4;
-  p.lifetime = 0.9f;
-  p.gravity = -3;
-  return p;
-}
-
-// Falling drops; the picture carries the liquid's colour (the drop art is blue and tints only darker).
-eng::ParticleEffect& Drops(eng::World& world, eng::SceneObject& obj, const char* art, eng::Color tint, float rate) {
-  auto& p = world.Add<eng::ParticleEffect>(obj);
-  p.kind = eng::ParticleKind::Drops;
-  p.sprite = eng::Sprite(art);
-  p.sizeScale = 0.7f;
-  p.tint = tint;
-  p.loop = true;
-  p.burst = 0;
-  p.ratePerSecond = rate;
-  p.speed = 0.6f;
-  p.gravity = -2.5f;
-  p.lifetime = 1.2f;
-  return p;
-}
 
 template <class F>
 void Bind(eng::World& world, eng::SceneObject& obj, const char* handler, F&& fn) {
@@ -183,9 +158,9 @@ void Dress(eng::World& world, eng::SceneIndex& index, HandWorkScript& level) {
   Bind(world, index.Get("SprintBtn"), "Sprit_Bottle_Method", [self] { self->Sprit_Bottle_Method(); });
   Bind(world, index.Get("StitchingBtn"), "Stitching_Working", [self] { self->Stitching_Working(); });
 
-  level.BloodParticle = &Drops(world, index.Get("BloodParticle"), "hand_red_mark", {1, 1, 1, 1}, 6);
-  level.Dropsparticle = &Drops(world, index.Get("Dropsparticle"), "sparkle", {1, 0.878f, 0.4f, 1}, 14);
-  level.Taskparticle = &Stars(world, index.Get("Taskparticle"));
+  level.BloodParticle = &AddDrops(world, index.Get("BloodParticle"), "hand_red_mark", {1, 1, 1, 1}, 6);
+  level.Dropsparticle = &AddSpiritDrops(world, index.Get("Dropsparticle"));
+  level.Taskparticle = &AddTaskStars(world, index.Get("Taskparticle"));
   level.CanvasObj = &root;
 }
 
