@@ -25,6 +25,15 @@ std::string Echo(std::string_view s) {
   return "'" + out + "'";
 }
 
+// A word the file must hold as it is: 'key'. (Built by appending: GCC 12 at -O3
+// warns wrongly about inserting in front of a temporary string.)
+std::string Quoted(std::string_view key) {
+  std::string s(1, '\'');
+  s += key;
+  s += '\'';
+  return s;
+}
+
 // Splits on spaces and tabs; more than kMaxTokens pieces are counted, not kept.
 size_t Split(std::string_view line, std::string_view (&out)[kMaxTokens]) {
   size_t n = 0, i = 0;
@@ -143,14 +152,14 @@ class Reader {
   // GOT values follow KEY on the line; WANT are needed.
   bool Values(size_t got, size_t want, std::string_view key) {
     if (got == want) return true;
-    return Fail("'" + std::string(key) + "' takes " + std::to_string(want) + " value" + (want == 1 ? "" : "s") +
-                ", not " + std::to_string(got));
+    return Fail(Quoted(key) + " takes " + std::to_string(want) + " value" + (want == 1 ? "" : "s") + ", not " +
+                std::to_string(got));
   }
 
   bool Once(std::string_view key) {
     if (key == "setting") return true;
     if (seen_.insert(std::string(key)).second) return true;
-    return Fail("'" + std::string(key) + "' is given twice");
+    return Fail(Quoted(key) + " is given twice");
   }
 
   bool Header(size_t n, std::string_view* t) {

@@ -5,12 +5,12 @@
 # report, and every error-level log line must be one the game expects: a
 # missing object or an index past the end reported at a callback boundary
 # (plus the drag behaviour's own error-level position lines).
-#   CI:   bash tests/scripts/monkey_scenes.sh build/app/little-surgeon         (MONKEY_HOURS=1)
-#   full: MONKEY_HOURS=10 bash tests/scripts/monkey_scenes.sh build-sanitize/app/little-surgeon
+#   CI and full (the default, 10 h): bash tests/scripts/monkey_scenes.sh build-sanitize/app/little-surgeon
+#   shorter: MONKEY_HOURS=1 ...; more seeds per scene: MONKEY_SEEDS=6
 # A failing run prints its command line: add --record FILE to it to keep its input.
 set -uo pipefail
 bin=$1
-hours=${MONKEY_HOURS:-1}
+hours=${MONKEY_HOURS:-10}
 seeds=${MONKEY_SEEDS:-3}
 jobs=${MONKEY_JOBS:-$(nproc)}
 scenes=(SplashScene MainMenu SelectionScene LoadingScene HandScene ArmScene AppendexScene)

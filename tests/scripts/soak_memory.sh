@@ -9,7 +9,7 @@
 #   full (the default): bash tests/scripts/soak_memory.sh build/app/little-surgeon
 #   shorter:            SOAK_HOURS=1 bash tests/scripts/soak_memory.sh ...
 # Under AddressSanitizer the memory figure is not the game's (freed memory is
-# held in quarantine), so a sanitizer build runs one hour and checks the rest.
+# held in quarantine), so a sanitizer build checks everything but memory.
 set -uo pipefail
 bin=$1
 work=$(mktemp -d)
@@ -18,7 +18,7 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 asan=0
 if grep -q __asan_init "$bin" 2>/dev/null; then asan=1; fi
-hours=${SOAK_HOURS:-$([ "$asan" -eq 1 ] && echo 1 || echo 5)}
+hours=${SOAK_HOURS:-5}
 seconds=$(awk -v h="$hours" 'BEGIN { printf "%.0f", h * 3600 }')
 warm=$(awk -v s="$seconds" 'BEGIN { print s / 10 }')
 limit_kb=1024
