@@ -65,6 +65,14 @@ class SceneObject {
         if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
   }
+  // Get for a kind nothing derives from (Image, Canvas, ...): compares the kind's
+  // name pointer instead of casting, for the per-frame walks.
+  template <class T>
+  T* GetExact() const {
+    for (Component* c : components_)
+      if (!c->destroyed() && c->KindName() == T::kKind) return static_cast<T*>(c);
+    return nullptr;
+  }
   // Like Get, but a missing component throws MissingObject naming it and this object.
   template <class T>
   T& Need() const {

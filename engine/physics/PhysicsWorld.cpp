@@ -167,7 +167,11 @@ void PhysicsWorld::Step(float dt) {
   }
   im.listener.begun.clear();
   im.listener.ended.clear();
-  im.b2.Step(dt, 1, 1);
+  // Triggers need overlaps only: find new pairs and update touching, without
+  // the solver a full step would run for every (dynamic) trigger body.
+  auto& contacts = const_cast<b2ContactManager&>(im.b2.GetContactManager());
+  contacts.FindNewContacts();
+  contacts.Collide();
   const std::vector<Pair> begun = im.listener.begun;
   const std::vector<Pair> ended = im.listener.ended;
   const std::vector<Pair> before = im.touching;

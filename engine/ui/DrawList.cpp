@@ -46,9 +46,9 @@ ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
 void Visit(const World& world, SceneObject& obj, int order, float alpha, bool blocked, ClipRect clip, int& seq,
            std::vector<DrawItem>& out) {
   if (!obj.activeSelf() || obj.destroyed()) return;
-  if (auto* m = obj.Get<RectMask>(); m && m->enabled()) clip = Intersect(clip, RectOf(obj));
-  if (auto* c = obj.Get<Canvas>(); c && c->enabled() && c->overrideSorting) order = c->sortingOrder;
-  if (auto* g = obj.Get<CanvasGroup>(); g && g->enabled()) {
+  if (auto* m = obj.GetExact<RectMask>(); m && m->enabled()) clip = Intersect(clip, RectOf(obj));
+  if (auto* c = obj.GetExact<Canvas>(); c && c->enabled() && c->overrideSorting) order = c->sortingOrder;
+  if (auto* g = obj.GetExact<CanvasGroup>(); g && g->enabled()) {
     alpha *= g->alpha;
     if (!g->blocksRaycasts) blocked = true;
   }

@@ -55,7 +55,7 @@ SceneObject* PointerRouter::Raycast(Vec2 canvas) {
     if (it->clipped && (canvas.x < it->clip[0] || canvas.y < it->clip[1] || canvas.x > it->clip[2] || canvas.y > it->clip[3]))
       continue;
     SceneObject* obj = it->object;
-    auto* img = obj->Get<Image>();
+    auto* img = obj->GetExact<Image>();
     if (!img || !img->enabled() || !img->raycastTarget) continue;
     const Affine m = obj->WorldMatrix();
     if (m.Determinant() == 0) continue;  // flattened to nothing (scale 0): it covers no point

@@ -54,7 +54,7 @@ if ! command -v Xvfb >/dev/null || ! command -v xdpyinfo >/dev/null; then
   echo "skipped the window run: no Xvfb"; exit 0
 fi
 display=""
-for n in $(seq 141 190); do
+for n in $(seq 191 240); do
   if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
 done
 [ -n "$display" ] || { echo "window: no free X display number in :141..:190"; exit 1; }
