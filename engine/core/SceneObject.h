@@ -4,6 +4,7 @@
 // pivot; the anchored position is the local x/y relative to the parent's centre).
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -65,12 +66,12 @@ class SceneObject {
         if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
   }
-  // Get for a kind nothing derives from (Image, Canvas, ...): compares the kind's
-  // name pointer instead of casting, for the per-frame walks.
+  // Get for a kind nothing derives from (Image, Canvas, ...): compares the exact
+  // type instead of casting through the hierarchy, for the per-frame walks.
   template <class T>
   T* GetExact() const {
     for (Component* c : components_)
-      if (!c->destroyed() && c->KindName() == T::kKind) return static_cast<T*>(c);
+      if (!c->destroyed() && typeid(*c) == typeid(T)) return static_cast<T*>(c);
     return nullptr;
   }
   // Like Get, but a missing component throws MissingObject naming it and this object.
