@@ -16,4 +16,9 @@ inline constexpr float kRubbedIn = 0.9f;
 // True once every one of the level's first `count` spread layers reached 0.9.
 bool RubCreamIn(LevelFrame& level, eng::SceneObject& hint, int index, int count);
 
+// The creams are in (hand and arm): the burst and chime unless the burst still
+// plays, every spread layer fades out over 2 s and each fade's end opens tool
+// `nextTool`, and the blobs go.
+void CreamsAbsorbed(LevelFrame& level, int nextTool);
+
 }  // namespace game
