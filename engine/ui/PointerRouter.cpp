@@ -8,28 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerTargets.h"
 
 namespace eng {
 
 namespace {
-
-bool Takes(const SceneObject& obj, unsigned mask) {
-  for (Component* c : obj.components())
-    if (c->IsBehaviour() && c->IsLive() && (static_cast<Behaviour*>(c)->PointerEvents() & mask)) return true;
-  return false;
-}
-
-SceneObject* NearestTaking(SceneObject* obj, unsigned mask) {
-  for (; obj; obj = obj->parent())
-    if (Takes(*obj, mask)) return obj;
-  return nullptr;
-}
-
-SceneObject* NearestButton(SceneObject* obj) {
-  for (; obj; obj = obj->parent())
-    if (auto* b = obj->Get<Button>(); b && b->IsLive()) return obj;
-  return nullptr;
-}
 
 template <class F>
 void Deliver(World& world, Handle target, unsigned mask, const char* what, F&& call) {

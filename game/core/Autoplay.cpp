@@ -8,6 +8,7 @@
 #include "engine/physics/BoxTrigger.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerTargets.h"
 #include "engine/ui/Screen.h"
 
 namespace game {
@@ -70,29 +71,7 @@ constexpr double kStepLimit = 60;     // game seconds a step may take
 constexpr float kRubRadius = 24;      // canvas px; well past the drag threshold
 constexpr double kMaxHold = 30;       // a drag holds at most this long waiting for the reaction
 
-bool Takes(const eng::SceneObject& obj, unsigned mask) {
-  for (eng::Component* c : obj.components())
-    if (c->IsBehaviour() && c->IsLive() && (static_cast<eng::Behaviour*>(c)->PointerEvents() & mask)) return true;
-  return false;
-}
 
-eng::SceneObject* NearestTaking(eng::SceneObject* obj, unsigned mask) {
-  for (; obj; obj = obj->parent())
-    if (Takes(*obj, mask)) return obj;
-  return nullptr;
-}
-
-eng::SceneObject* NearestButton(eng::SceneObject* obj) {
-  for (; obj; obj = obj->parent())
-    if (auto* b = obj->Get<eng::Button>(); b && b->IsLive()) return obj;
-  return nullptr;
-}
-
-// Centre of a rect (object-local px offset from the pivot) in canvas px.
-eng::Vec2 CanvasPoint(const eng::SceneObject& obj, eng::Vec2 offset = {}) {
-  const eng::Vec2 centre{(0.5f - obj.pivot.x) * obj.size.x + offset.x, (0.5f - obj.pivot.y) * obj.size.y + offset.y};
-  return obj.WorldMatrix().Apply(centre) * eng::kPixelsPerUnit;
-}
 
 eng::Vec2 PivotPoint(const eng::SceneObject& obj) { return obj.worldPosition().xy() * eng::kPixelsPerUnit; }
 
@@ -113,7 +92,7 @@ eng::BoxTrigger* LiveTrigger(const eng::SceneObject& obj) {
 eng::Vec2 ContactPoint(eng::World& w, const eng::SceneObject& obj, bool* found = nullptr) {
   if (auto* t = LiveTrigger(obj)) {
     if (found) *found = true;
-    return CanvasPoint(obj, t->offset);
+    return eng::CanvasCentre(obj, t->offset);
   }
   for (eng::Handle h : obj.children()) {
     eng::SceneObject* child = w.Resolve(h);
@@ -126,7 +105,7 @@ eng::Vec2 ContactPoint(eng::World& w, const eng::SceneObject& obj, bool* found =
     }
   }
   if (found) *found = false;
-  return CanvasPoint(obj);
+  return eng::CanvasCentre(obj);
 }
 
 }  // namespace
@@ -210,10 +189,10 @@ struct Autoplay::Runner {
 
   // Where a finger would press the object so the press reaches `taker`, or null.
   bool PressPoint(const eng::SceneObject& obj, unsigned mask, eng::Vec2& at) {
-    at = CanvasPoint(obj);
+    at = eng::CanvasCentre(obj);
     if (!OnScreen(at)) return false;
     eng::SceneObject* hit = world.pointer().Raycast(at);
-    eng::SceneObject* taker = mask ? NearestTaking(hit, mask) : NearestButton(hit);
+    eng::SceneObject* taker = mask ? eng::NearestTaking(hit, mask) : eng::NearestButton(hit);
     return taker == &obj;
   }
 
@@ -247,8 +226,8 @@ struct Autoplay::Runner {
     eng::SceneObject* target = Find(g.target);
     if (!tool || !target) return false;
     const eng::Vec2 offset = ContactPoint(world, *tool) - PivotPoint(*tool);
-    const eng::Vec2 aim = LiveTrigger(*target) ? CanvasPoint(*target, target->Get<eng::BoxTrigger>()->offset)
-                                               : CanvasPoint(*target);
+    const eng::Vec2 aim = LiveTrigger(*target) ? eng::CanvasCentre(*target, target->Get<eng::BoxTrigger>()->offset)
+                                               : eng::CanvasCentre(*target);
     goal = aim - offset;
     return true;
   }
@@ -259,7 +238,7 @@ struct Autoplay::Runner {
     eng::SceneObject* tool = Find(g.object);
     eng::SceneObject* target = Find(g.target);
     if (!tool || !target || !LiveTrigger(*target)) return true;
-    return !NearestTaking(tool, eng::kPointerDrag);
+    return !eng::NearestTaking(tool, eng::kPointerDrag);
   }
 
   void Drag(const Gesture& g) {

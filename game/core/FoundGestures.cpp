@@ -6,34 +6,14 @@
 #include "engine/physics/BoxTrigger.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerTargets.h"
 #include "engine/ui/Screen.h"
 
 namespace game {
 
 namespace {
 
-bool Takes(const eng::SceneObject& obj, unsigned mask) {
-  for (eng::Component* c : obj.components())
-    if (c->IsBehaviour() && c->IsLive() && (static_cast<eng::Behaviour*>(c)->PointerEvents() & mask)) return true;
-  return false;
-}
 
-eng::SceneObject* NearestTaking(eng::SceneObject* obj, unsigned mask) {
-  for (; obj; obj = obj->parent())
-    if (Takes(*obj, mask)) return obj;
-  return nullptr;
-}
-
-eng::SceneObject* NearestButton(eng::SceneObject* obj) {
-  for (; obj; obj = obj->parent())
-    if (auto* b = obj->Get<eng::Button>(); b && b->IsLive()) return obj;
-  return nullptr;
-}
-
-eng::Vec2 CanvasPoint(const eng::SceneObject& obj, eng::Vec2 offset = {}) {
-  const eng::Vec2 centre{(0.5f - obj.pivot.x) * obj.size.x + offset.x, (0.5f - obj.pivot.y) * obj.size.y + offset.y};
-  return obj.WorldMatrix().Apply(centre) * eng::kPixelsPerUnit;
-}
 
 bool OnScreen(eng::Vec2 p) { return std::abs(p.x) <= eng::kCanvasWidth / 2 && std::abs(p.y) <= eng::kCanvasHeight / 2; }
 
@@ -51,7 +31,7 @@ eng::BoxTrigger* LiveTrigger(const eng::SceneObject& obj) {
 // The part of a tool that touches zones: its own area, else the first active descendant with one.
 bool ContactPoint(eng::World& w, const eng::SceneObject& obj, eng::Vec2& at) {
   if (auto* t = LiveTrigger(obj)) {
-    at = CanvasPoint(obj, t->offset);
+    at = eng::CanvasCentre(obj, t->offset);
     return true;
   }
   for (eng::Handle h : obj.children()) {
@@ -64,10 +44,10 @@ bool ContactPoint(eng::World& w, const eng::SceneObject& obj, eng::Vec2& at) {
 // Where the finger (the tool's pivot) must be for the tool's contact part to sit on the target.
 eng::Vec2 Goal(eng::World& w, const eng::SceneObject& tool, const eng::SceneObject& target) {
   eng::Vec2 contact;
-  if (!ContactPoint(w, tool, contact)) contact = CanvasPoint(tool);
+  if (!ContactPoint(w, tool, contact)) contact = eng::CanvasCentre(tool);
   const eng::Vec2 pivot = tool.worldPosition().xy() * eng::kPixelsPerUnit;
   const eng::BoxTrigger* area = LiveTrigger(target);
-  const eng::Vec2 aim = area ? CanvasPoint(target, area->offset) : CanvasPoint(target);
+  const eng::Vec2 aim = area ? eng::CanvasCentre(target, area->offset) : eng::CanvasCentre(target);
   return aim - (contact - pivot);
 }
 
@@ -84,8 +64,8 @@ bool BotFinger::Tap(eng::World& w, eng::SceneObject* button) {
       if (!button || !Settled(w, *button)) return false;
       auto* b = button->Get<eng::Button>();
       if (!b || !b->Clickable()) return false;
-      const eng::Vec2 at = CanvasPoint(*button);
-      if (!OnScreen(at) || NearestButton(w.pointer().Raycast(at)) != button) return false;
+      const eng::Vec2 at = eng::CanvasCentre(*button);
+      if (!OnScreen(at) || eng::NearestButton(w.pointer().Raycast(at)) != button) return false;
       Queue(w, static_cast<int>(eng::PointerAction::Down), at);
       phase_ = Phase::Releasing;
       return false;
@@ -106,8 +86,8 @@ bool BotFinger::Drag(eng::World& w, eng::SceneObject* tool, eng::SceneObject* ta
     case Phase::Ready: {
       // Wait until the target can be touched and the tool has come to rest.
       if (!tool || !target || !LiveTrigger(*target) || !Settled(w, *tool)) return false;
-      const eng::Vec2 at = CanvasPoint(*tool);
-      if (!OnScreen(at) || NearestTaking(w.pointer().Raycast(at), eng::kPointerDrag) != tool) return false;
+      const eng::Vec2 at = eng::CanvasCentre(*tool);
+      if (!OnScreen(at) || eng::NearestTaking(w.pointer().Raycast(at), eng::kPointerDrag) != tool) return false;
       Queue(w, static_cast<int>(eng::PointerAction::Down), at);
       from_ = at;
       frame_ = 0;
@@ -132,7 +112,7 @@ bool BotFinger::Drag(eng::World& w, eng::SceneObject* tool, eng::SceneObject* ta
     }
     case Phase::Holding: {
       // The target reacted: it went away or lost its area, or the tool can no longer be dragged.
-      const bool reacted = !tool || !target || !LiveTrigger(*target) || !NearestTaking(tool, eng::kPointerDrag);
+      const bool reacted = !tool || !target || !LiveTrigger(*target) || !eng::NearestTaking(tool, eng::kPointerDrag);
       if (reacted || w.clock().time() - holdStart_ > holdLimit) {
         Queue(w, static_cast<int>(eng::PointerAction::Up), finger_);
         phase_ = Phase::Releasing;

@@ -1,5 +1,6 @@
 #include "support/GameFixture.h"
 
+#include "engine/ui/PointerTargets.h"
 #include "engine/ui/Screen.h"
 
 namespace testing_support {
@@ -46,11 +47,7 @@ eng::SceneObject& GameFixture::Obj(const std::string& name) const {
   return *o;
 }
 
-eng::Vec2 GameFixture::CanvasOf(const eng::SceneObject& obj) const {
-  const eng::Affine m = obj.WorldMatrix();
-  const eng::Vec2 centre{(0.5f - obj.pivot.x) * obj.size.x, (0.5f - obj.pivot.y) * obj.size.y};
-  return m.Apply(centre) * eng::kPixelsPerUnit;
-}
+eng::Vec2 GameFixture::CanvasOf(const eng::SceneObject& obj) const { return eng::CanvasCentre(obj); }
 
 void GameFixture::PressAt(eng::Vec2 canvas) {
   world->QueuePointer({eng::PointerAction::Down, world->screen().ToScreen(canvas)});
