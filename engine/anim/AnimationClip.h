@@ -4,6 +4,7 @@
 // receive them by name).
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Sprite.h"
@@ -39,5 +40,14 @@ struct AnimationClip {
 };
 
 using ClipPtr = std::shared_ptr<const AnimationClip>;
+
+// A track of interpolated keyframes on the object (path "") or a descendant.
+inline AnimTrack MakeTrack(std::string path, AnimProperty property, std::vector<Keyframe> keys) {
+  AnimTrack t;
+  t.childPath = std::move(path);
+  t.property = property;
+  t.keys = std::move(keys);
+  return t;
+}
 
 }  // namespace eng

@@ -10,28 +10,16 @@ namespace game::hand_clips {
 using eng::AnimProperty;
 using eng::AnimTrack;
 
-namespace {
-
-AnimTrack Track(std::string child, AnimProperty property, std::vector<eng::Keyframe> keys) {
-  AnimTrack t;
-  t.childPath = std::move(child);
-  t.property = property;
-  t.keys = std::move(keys);
-  return t;
-}
-
-}  // namespace
-
 eng::ClipPtr CapOpening() {
   auto clip = std::make_shared<eng::AnimationClip>();
   clip->name = "CapOpening";
   clip->length = 1.0f;
   // Unscrews upwards, then tumbles off to the right and fades.
   clip->tracks = {
-      Track("", AnimProperty::LocalY, {{0, 120}, {0.35f, 215}, {0.9f, -10}}),
-      Track("", AnimProperty::LocalX, {{0, 0}, {0.35f, 0}, {0.9f, 170}}),
-      Track("", AnimProperty::RotationZ, {{0, 0}, {0.15f, 12}, {0.3f, -12}, {0.35f, 0}, {0.9f, -100}}),
-      Track("", AnimProperty::Alpha, {{0, 1}, {0.7f, 1}, {1.0f, 0}}),
+      eng::MakeTrack("", AnimProperty::LocalY, {{0, 120}, {0.35f, 215}, {0.9f, -10}}),
+      eng::MakeTrack("", AnimProperty::LocalX, {{0, 0}, {0.35f, 0}, {0.9f, 170}}),
+      eng::MakeTrack("", AnimProperty::RotationZ, {{0, 0}, {0.15f, 12}, {0.3f, -12}, {0.35f, 0}, {0.9f, -100}}),
+      eng::MakeTrack("", AnimProperty::Alpha, {{0, 1}, {0.7f, 1}, {1.0f, 0}}),
   };
   return clip;
 }
@@ -44,15 +32,15 @@ eng::ClipPtr Stitching() {
   for (int i = 0; i < kStitches; ++i) {
     const std::string child = "Stitch" + std::to_string(i + 1);
     const float shown = kEach * static_cast<float>(i) + 0.3f;
-    clip->tracks.push_back(Track(child, AnimProperty::Active, {{0, 0}, {shown, 1}}));
-    clip->tracks.push_back(Track(child, AnimProperty::ScaleX, {{0, 0.2f}, {shown, 0.2f}, {shown + 0.2f, 1}}));
-    clip->tracks.push_back(Track(child, AnimProperty::ScaleY, {{0, 0.2f}, {shown, 0.2f}, {shown + 0.2f, 1}}));
+    clip->tracks.push_back(eng::MakeTrack(child, AnimProperty::Active, {{0, 0}, {shown, 1}}));
+    clip->tracks.push_back(eng::MakeTrack(child, AnimProperty::ScaleX, {{0, 0.2f}, {shown, 0.2f}, {shown + 0.2f, 1}}));
+    clip->tracks.push_back(eng::MakeTrack(child, AnimProperty::ScaleY, {{0, 0.2f}, {shown, 0.2f}, {shown + 0.2f, 1}}));
     const bool last = i == kStitches - 1;
     clip->events.push_back({shown + 0.25f, last ? "IceCube_Working_MethodBtn" : "Stitching_Work_Stop2"});
   }
   clip->length = kEach * kStitches + 0.1f;
   // The button goes once the last stitch is in (it is shown by the zone, before the clip starts).
-  clip->tracks.push_back(Track("StitchingBtn", AnimProperty::Active, {{0, 1}, {clip->length, 0}}));
+  clip->tracks.push_back(eng::MakeTrack("StitchingBtn", AnimProperty::Active, {{0, 1}, {clip->length, 0}}));
   return clip;
 }
 
@@ -63,9 +51,9 @@ eng::ClipPtr DragHint(eng::Vec2 fromTip, eng::Vec2 toTip) {
   clip->length = 1.8f;
   clip->loop = true;
   clip->tracks = {
-      Track("", AnimProperty::LocalX, {{0, a.x}, {0.25f, a.x}, {1.35f, b.x}, {1.8f, b.x}}),
-      Track("", AnimProperty::LocalY, {{0, a.y}, {0.25f, a.y}, {1.35f, b.y}, {1.8f, b.y}}),
-      Track("", AnimProperty::Alpha, {{0, 0}, {0.2f, 1}, {1.45f, 1}, {1.75f, 0}}),
+      eng::MakeTrack("", AnimProperty::LocalX, {{0, a.x}, {0.25f, a.x}, {1.35f, b.x}, {1.8f, b.x}}),
+      eng::MakeTrack("", AnimProperty::LocalY, {{0, a.y}, {0.25f, a.y}, {1.35f, b.y}, {1.8f, b.y}}),
+      eng::MakeTrack("", AnimProperty::Alpha, {{0, 0}, {0.2f, 1}, {1.45f, 1}, {1.75f, 0}}),
   };
   return clip;
 }
