@@ -5,6 +5,7 @@
 # can be had and the binary has a window, the same route in the real window.
 #   autoplay_all.sh PATH_TO_GAME
 set -uo pipefail
+source "$(dirname "$0")/lib/xvfb.bash"
 bin=${1:?usage: autoplay_all.sh PATH_TO_GAME}
 dir=$(mktemp -d)
 xvfb_pid="" game_pid=""
@@ -53,21 +54,7 @@ echo "ok: headless, the whole game in $(tail -n 1 "$dir/log.tsv" | cut -f1) s of
 if ! command -v Xvfb >/dev/null || ! command -v xdpyinfo >/dev/null; then
   echo "skipped the window run: no Xvfb"; exit 0
 fi
-display=""
-for n in $(seq 191 240); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "window: no free X display number in :141..:190"; exit 1; }
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
-DISPLAY=$display xdpyinfo >/dev/null 2>&1 || { echo "window: Xvfb did not start on $display"; cat "$dir/xvfb.log"; exit 1; }
-# The window's system libraries (X, D-Bus, GL drivers) keep a few allocations to the end;
-# leaks are checked in the headless runs, where all memory is ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+start_xvfb 191 240 "$dir/xvfb.log" || exit 1
 DISPLAY=$display SDL_AUDIODRIVER=dummy "$bin" --autoplay all --time-scale 3 --data-dir "$dir/wdata" \
   --log "$dir/wlog.tsv" --sound-log "$dir/wsound.tsv" 2>"$dir/werr.txt" &
 game_pid=$!

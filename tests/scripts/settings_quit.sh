@@ -10,6 +10,7 @@
 # Each time the next launch on the same data folder comes up with the switch off.
 #   settings_quit.sh PATH_TO_GAME
 set -uo pipefail
+source "$(dirname "$0")/lib/xvfb.bash"
 bin=${1:?usage: settings_quit.sh PATH_TO_GAME}
 dir=$(mktemp -d /tmp/settings_quit.XXXXXX)
 xvfb_pid="" game_pid=""
@@ -91,24 +92,10 @@ int main(int argc, char** argv) {
 EOF
 cc -o "$dir/close" "$dir/close.c" -lX11 2>"$dir/cc.err" || fail "cannot build the close helper: $(cat "$dir/cc.err")"
 
-display=""
-for n in $(seq 141 180); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free X display number in :141..:180"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
-DISPLAY=$display xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display: $(cat "$dir/xvfb.log")"
+start_xvfb 141 180 "$dir/xvfb.log" || fail "B: no X server"
 
 window=""
 open_window() {  # open_window NAME: the menu in a window, on data folder $dir/NAME
-  # The window's system libraries (X, D-Bus, GL drivers) keep a few allocations to the end;
-  # leaks are checked in the headless runs, where all memory is ours.
-  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   DISPLAY=$display SDL_AUDIODRIVER=dummy "$bin" --scene MainMenu --ads off --data-dir "$dir/$1" --quit-after 60 \
     --log "$dir/$1.tsv" --sound-log "$dir/$1.snd" --screenshot "1.5:$dir/$1-ready.png" >"$dir/$1.out" 2>&1 &
   game_pid=$!

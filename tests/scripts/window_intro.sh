@@ -4,6 +4,7 @@
 # screenshots (before and after the click) that the intro panel went away.
 #   window_intro.sh PATH_TO_GAME
 set -uo pipefail
+source "$(dirname "$0")/lib/xvfb.bash"
 
 game=${1:?usage: window_intro.sh PATH_TO_GAME}
 for tool in Xvfb xdotool compare xdpyinfo; do
@@ -21,24 +22,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number: no lock file and no socket.
-display=""
-for n in $(seq 97 140); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "window_intro: no free X display number in :97..:140"; exit 1; }
+# A private X server on a free display number.
+start_xvfb 97 140 "$work/xvfb.log" || exit 1
 
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
-DISPLAY=$display xdpyinfo >/dev/null 2>&1 || { echo "window_intro: Xvfb did not start on $display"; cat "$work/xvfb.log"; exit 1; }
-
-# The window's system libraries (X, D-Bus, GL drivers) keep a few allocations to the end;
-# leaks are checked in the headless runs, where all memory is ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 DISPLAY=$display SDL_AUDIODRIVER=dummy "$game" --scene HandScene --fixed-dt 0.0166667 \
   --data-dir "$work/data" --screenshot "9:$work/before.png" --screenshot "12:$work/after.png" \
   --quit-after 12.2 >"$work/game.log" 2>&1 &
