@@ -25,7 +25,8 @@ const char* Usage() {
          "                      [--fixed-dt S] [--time-scale X] [--quit-after SECONDS]\n"
          "                      [--log FILE] [--sound-log FILE] [--autoplay ROUTE]\n"
          "                      [--record FILE] [--replay FILE] [--screenshot T:FILE]...\n"
-         "                      [--ads off|demo] [--monkey SECONDS] [--fullscreen] [--help] [--version]\n";
+         "                      [--ads off|demo] [--lang CODE] [--monkey SECONDS] [--fullscreen]\n"
+         "                      [--help] [--version]\n";
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -51,6 +52,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     else if (a == "--sound-log") { if (!value(o.soundLog)) return std::nullopt; }
     else if (a == "--record") { if (!value(o.record)) return std::nullopt; }
     else if (a == "--replay") { if (!value(o.replay)) return std::nullopt; }
+    else if (a == "--lang") { if (!value(o.lang)) return std::nullopt; }
     else if (a == "--autoplay") {
       if (!value(o.autoplay)) return std::nullopt;
       if (o.autoplay != "hand" && o.autoplay != "arm" && o.autoplay != "appendix" && o.autoplay != "all") {

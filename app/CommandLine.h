@@ -26,6 +26,7 @@ struct Options {
   std::string replay;
   std::vector<Screenshot> screenshots;
   std::string ads = "demo";
+  std::string lang;  // checked by the game: an unknown code shows English
   bool fullscreen = false;
   double monkey = -1;
   bool help = false;

@@ -1,6 +1,7 @@
 // little-surgeon: wires the engine, the game and (unless --headless) the window.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,10 +10,12 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/Game.h"
+#include "game/lang/LanguageChoice.h"
 #include "game/replay/InputSession.h"
 
 #ifdef LS_HAVE_FRONTEND
 #include "frontend/Frontend.h"
+#include "frontend/Paths.h"
 #endif
 
 namespace {
@@ -125,6 +128,11 @@ int main(int argc, char** argv) {
   config.adsDemo = o.ads == "demo";
   config.autoplay = o.autoplay;
   config.headless = o.headless;
+  config.lang = o.lang;
+  config.systemLocales = game::SystemLocales([](const char* name) -> const char* { return std::getenv(name); });
+#ifdef LS_HAVE_FRONTEND
+  config.localeDir = fe::FindLocaleDir();
+#endif
   game::Game g(world, config);
 
   std::string first = o.scene;

@@ -59,6 +59,18 @@ std::string FindArtDir() {
   return "";
 }
 
+std::string FindLocaleDir() {
+  std::vector<std::string> dirs;
+  if (const char* env = std::getenv("LITTLE_SURGEON_LOCALE"); env && *env) dirs.emplace_back(env);
+  for (const std::string& art : ArtDirCandidates(ExeDir()))
+    dirs.push_back((std::filesystem::path(art).parent_path() / "locale").string());
+  std::error_code ec;
+  for (const std::string& d : dirs)
+    for (std::filesystem::directory_iterator it(d, ec), end; !ec && it != end; it.increment(ec))
+      if (it->path().extension() == ".mo") return std::filesystem::path(d).lexically_normal().string();
+  return "";
+}
+
 std::vector<std::string> FontCandidates() {
   if (const char* env = std::getenv("LITTLE_SURGEON_FONT"); env && *env) return {env};
   return {

@@ -14,6 +14,11 @@ std::vector<std::string> ArtDirCandidates(const std::string& exeDir);
 // folders tried) when none does.
 std::string FindArtDir();
 
+// Where the compiled catalogues (<code>.mo) are: $LITTLE_SURGEON_LOCALE, else
+// "locale" beside the art folder candidates. "" when none holds one (English
+// needs none; another language then says so in one error line).
+std::string FindLocaleDir();
+
 // $LITTLE_SURGEON_FONT when set (then only that), else the standard places.
 std::vector<std::string> FontCandidates();
 // The first font file that exists; empty (and one error line naming the paths

@@ -195,7 +195,8 @@ void Renderer::DrawText(const eng::SceneObject& obj, const eng::Text& text, floa
   const int px = static_cast<int>(std::lround(text.fontSize * k));
   if (px < 2) return;
   const int wrap = obj.size.x > 0 ? static_cast<int>(std::lround(obj.size.x * k)) : 0;
-  const TextPicture* pic = texts_.Get(text.text, px, wrap, text.align, text.outline);
+  const int box = obj.size.y > 0 ? static_cast<int>(std::lround(obj.size.y * k)) : 0;
+  const TextPicture* pic = texts_.Get(text.text, px, wrap, text.align, text.outline, box);
   if (!pic) return;
 
   const LocalRect rect = RectOf(obj.size, obj.pivot);

@@ -1,10 +1,10 @@
 #include "frontend/TextCache.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstdio>
+
+#include "frontend/TextLayout.h"
 
 namespace fe {
 
@@ -13,7 +13,7 @@ namespace {
 // Texts not drawn for this many frames give their textures back.
 constexpr long kKeepFrames = 120;
 
-uint64_t HashOf(const std::u16string& text, int px, int wrap, eng::TextAlign align, bool outline) {
+uint64_t HashOf(const std::u16string& text, int px, int wrap, int box, eng::TextAlign align, bool outline) {
   uint64_t h = 1469598103934665603ull;
   auto mix = [&h](uint64_t v) {
     h ^= v;
@@ -22,18 +22,10 @@ uint64_t HashOf(const std::u16string& text, int px, int wrap, eng::TextAlign ali
   for (char16_t c : text) mix(c);
   mix(static_cast<uint64_t>(px));
   mix(static_cast<uint64_t>(wrap));
+  mix(static_cast<uint64_t>(box));
   mix(static_cast<uint64_t>(align));
   mix(outline ? 1 : 0);
   return h;
-}
-
-int WrappedAlign(eng::TextAlign a) {
-  switch (a) {
-    case eng::TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
-    case eng::TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case eng::TextAlign::Center: break;
-  }
-  return TTF_WRAPPED_ALIGN_CENTER;
 }
 
 SDL_Texture* ToTexture(SDL_Renderer* r, SDL_Surface* s) {
@@ -50,7 +42,7 @@ SDL_Texture* ToTexture(SDL_Renderer* r, SDL_Surface* s) {
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), fontPath_(std::move(fontPath)) {
+    : renderer_(renderer), fontPath_(std::move(fontPath)), fonts_(std::make_unique<FontSet>(fontPath_, FindFallbackFont())) {
   entries_.reserve(64);
 }
 
@@ -59,52 +51,33 @@ TextCache::~TextCache() {
     if (e.picture.fill) SDL_DestroyTexture(e.picture.fill);
     if (e.picture.outline) SDL_DestroyTexture(e.picture.outline);
   }
-  for (auto& [px, font] : fonts_)
-    if (font) TTF_CloseFont(font);
-}
-
-TTF_Font* TextCache::FontOfSize(int px) {
-  auto it = fonts_.find(px);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), px);
-  if (!font && !reportedFailure_) {
-    std::fprintf(stderr, "little-surgeon: cannot open font %s (%s)\n", fontPath_.c_str(), TTF_GetError());
-    reportedFailure_ = true;
-  }
-  fonts_.emplace(px, font);
-  return font;
 }
 
 bool TextCache::Rasterise(Entry& e) {
-  TTF_Font* font = FontOfSize(e.px);
-  if (!font) return false;
-  const std::string utf8 = eng::Utf16ToUtf8(e.text);
-  const SDL_Color white{255, 255, 255, 255};
-  TTF_SetFontWrappedAlign(font, WrappedAlign(e.align));
-  e.picture.fill = ToTexture(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, static_cast<Uint32>(e.wrap)));
+  const TextLayout layout = LayOutText(*fonts_, e.text, e.px, e.wrap, e.box, e.align);
+  const int outlinePx = e.outline ? std::max(1, layout.px / 12) : 0;
+  const TextSurfaces s = DrawLayout(*fonts_, layout, outlinePx);
+  e.picture.fill = ToTexture(renderer_, s.fill);
+  e.picture.outline = ToTexture(renderer_, s.outline);
   if (!e.picture.fill) return false;
   SDL_QueryTexture(e.picture.fill, nullptr, nullptr, &e.picture.w, &e.picture.h);
-  if (e.outline) {
-    const int outlinePx = std::max(1, e.px / 12);
-    TTF_SetFontOutline(font, outlinePx);
-    e.picture.outline = ToTexture(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, static_cast<Uint32>(e.wrap > 0 ? e.wrap + 2 * outlinePx : 0)));
-    TTF_SetFontOutline(font, 0);
-    if (e.picture.outline) SDL_QueryTexture(e.picture.outline, nullptr, nullptr, &e.picture.ow, &e.picture.oh);
-  }
+  if (e.picture.outline) SDL_QueryTexture(e.picture.outline, nullptr, nullptr, &e.picture.ow, &e.picture.oh);
   return true;
 }
 
-const TextPicture* TextCache::Get(const std::u16string& text, int px, int wrapPx, eng::TextAlign align, bool outline) {
+const TextPicture* TextCache::Get(const std::u16string& text, int px, int wrapPx, eng::TextAlign align, bool outline,
+                                  int boxPx) {
   if (text.empty() || px <= 0 || !HasFont()) return nullptr;
-  const uint64_t h = HashOf(text, px, wrapPx, align, outline);
+  const uint64_t h = HashOf(text, px, wrapPx, boxPx, align, outline);
   for (Entry& e : entries_) {
-    if (e.hash == h && e.px == px && e.wrap == wrapPx && e.align == align && e.outline == outline && e.text == text) {
+    if (e.hash == h && e.px == px && e.wrap == wrapPx && e.box == boxPx && e.align == align && e.outline == outline &&
+        e.text == text) {
       e.lastUsed = frame_;
       return e.picture.fill ? &e.picture : nullptr;
     }
   }
   // A failed rasterise is kept too, so it is not retried every frame.
-  entries_.push_back({h, text, px, wrapPx, align, outline, {}, frame_});
+  entries_.push_back({h, text, px, wrapPx, boxPx, align, outline, {}, frame_});
   Entry& e = entries_.back();
   return Rasterise(e) ? &e.picture : nullptr;
 }

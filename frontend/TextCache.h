@@ -1,17 +1,18 @@
 #pragma once
-// Texts rasterised with SDL2_ttf, cached by (string, pixel size, wrap width,
-// alignment, outline) so a frame only rasterises texts that changed. Texts are
+// Texts rasterised with SDL2_ttf, cached by (string, pixel size, box,
+// alignment, outline) so a frame only rasterises texts that changed. Laying
+// out (fallback faces, wrapping, shrinking to fit) is TextLayout's. Texts are
 // rendered white and tinted when drawn, so a colour fade costs nothing.
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Text.h"
+#include "frontend/FontSet.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace fe {
 
@@ -32,8 +33,10 @@ class TextCache {
 
   bool HasFont() const { return !fontPath_.empty(); }
   // Null for an empty text, a missing font or a failed rasterise. The pointer
-  // stays valid until the next Get or EndFrame.
-  const TextPicture* Get(const std::u16string& text, int px, int wrapPx, eng::TextAlign align, bool outline);
+  // stays valid until the next Get or EndFrame. The box is wrapPx x boxPx
+  // (0: unbounded); a text too big for it is drawn smaller.
+  const TextPicture* Get(const std::u16string& text, int px, int wrapPx, eng::TextAlign align, bool outline,
+                         int boxPx = 0);
   // Frees texts not drawn for a while (called once a frame).
   void EndFrame();
   size_t size() const { return entries_.size(); }
@@ -42,21 +45,19 @@ class TextCache {
   struct Entry {
     uint64_t hash;
     std::u16string text;
-    int px, wrap;
+    int px, wrap, box;
     eng::TextAlign align;
     bool outline;
     TextPicture picture;
     long lastUsed;
   };
-  TTF_Font* FontOfSize(int px);
   bool Rasterise(Entry& e);
 
   SDL_Renderer* renderer_;
   std::string fontPath_;
-  std::map<int, TTF_Font*> fonts_;
+  std::unique_ptr<FontSet> fonts_;
   std::vector<Entry> entries_;
   long frame_ = 0;
-  bool reportedFailure_ = false;
 };
 
 }  // namespace fe

@@ -14,6 +14,7 @@ namespace game {
 
 class ClipLibrary;
 class Autoplay;
+class Translations;
 
 // The splash: build index 0.
 inline constexpr const char* kFirstScene = "SplashScene";
@@ -22,6 +23,9 @@ struct GameConfig {
   bool adsDemo = true;      // --ads demo (default) or off
   std::string autoplay;     // "", hand, arm, appendix, all
   bool headless = false;
+  std::string lang;                        // --lang CODE ("" when not given)
+  std::string localeDir;                   // where <code>.mo catalogues are ("" none found)
+  std::vector<std::string> systemLocales;  // the system's locale names, in the order they count
 };
 
 // The scene an autoplay route starts in.
@@ -36,6 +40,7 @@ class Game {
 
   const GameConfig& config() const { return config_; }
   ClipLibrary& clips() { return *clips_; }
+  Translations& translations() { return *translations_; }
   // Every clip, for a real audio backend to load.
   std::vector<eng::AudioClip*> AllClips();
   // -1 while the game runs; the process exit code once an autoplay route has ended.
@@ -45,6 +50,7 @@ class Game {
   eng::World& world_;
   GameConfig config_;
   std::unique_ptr<ClipLibrary> clips_;
+  std::unique_ptr<Translations> translations_;
   std::unique_ptr<Autoplay> autoplay_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "game/lang/Wording.h"
 
 namespace game {
 
@@ -36,19 +37,19 @@ eng::SceneObject& AdPicture(eng::World& world, eng::SceneObject& parent, const c
   return obj;
 }
 
-eng::Text& AdLabel(eng::World& world, eng::SceneObject& parent, const char* name, const char* text, eng::Vec2 pos,
+eng::Text& AdLabel(eng::World& world, eng::SceneObject& parent, const char* name, const Msg& text, eng::Vec2 pos,
                    eng::Vec2 size, float fontSize) {
   eng::SceneObject& obj = world.Create(name, &parent);
   obj.SetAnchoredPosition(pos);
   obj.size = size;
   auto& t = world.Add<eng::Text>(obj);
-  t.SetUtf8(text);
+  Say(t, text);
   t.fontSize = fontSize;
   return t;
 }
 
 FullScreenAd BuildFullScreenAd(eng::World& world, eng::SceneObject& parent, const char* name, const char* sprite,
-                               const char* title, std::function<void()> onClose) {
+                               const Msg& title, std::function<void()> onClose) {
   FullScreenAd ad;
   ad.screen = &AdPicture(world, parent, name, "", {0, 0}, {eng::kCanvasWidth, eng::kCanvasHeight}, true);
   ad.screen->Need<eng::Image>().color = kDim;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "game/lang/Translations.h"
 
 namespace eng {
 class World;
@@ -24,7 +25,7 @@ eng::SceneObject& AdLayer(eng::World& world, const char* name, int sortingOrder)
 
 eng::SceneObject& AdPicture(eng::World& world, eng::SceneObject& parent, const char* name, const char* sprite,
                             eng::Vec2 pos, eng::Vec2 size, bool takesTouches);
-eng::Text& AdLabel(eng::World& world, eng::SceneObject& parent, const char* name, const char* text, eng::Vec2 pos,
+eng::Text& AdLabel(eng::World& world, eng::SceneObject& parent, const char* name, const Msg& text, eng::Vec2 pos,
                    eng::Vec2 size, float fontSize);
 
 struct FullScreenAd {
@@ -36,6 +37,6 @@ struct FullScreenAd {
 // A full-screen card (ad_interstitial or ad_video art, 1600x900) with a title;
 // with `onClose` it gets a close button in its top right corner. Built hidden.
 FullScreenAd BuildFullScreenAd(eng::World& world, eng::SceneObject& parent, const char* name, const char* sprite,
-                               const char* title, std::function<void()> onClose);
+                               const Msg& title, std::function<void()> onClose);
 
 }  // namespace game

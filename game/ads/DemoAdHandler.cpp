@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Screen.h"
 #include "game/ads/AdCards.h"
+#include "game/lang/Wording.h"
 
 namespace game {
 
@@ -107,12 +108,13 @@ void DemoAdHandler::Update() {
 
 eng::Step DemoAdHandler::PlayVideo(int run) {
   for (int left = kVideoSeconds; left > 0; --left) {
-    Countdown->SetUtf8("Reward in " + std::to_string(left));
+    // TRANSLATORS: counts down the seconds (5, 4, ... 1) until the reward.
+    Say(*Countdown, N_("Reward in %d"), left);
     // Real time: a video plays on even while the game's time stands still.
     co_await eng::RealSeconds(1);
     if (run != videoRun_) co_return;
   }
-  Countdown->SetUtf8("Reward earned!");
+  Say(*Countdown, N_("Reward earned!"));
   rewardGranted_ = true;
   std::function<void()> reward = std::move(reward_);
   reward_ = nullptr;
@@ -143,18 +145,20 @@ DemoAdHandler& PlaceDemoAdHandler(eng::World& world) {
   // Bottom corners: clear of titles, logos and the corner buttons of every screen.
   eng::SceneObject& small1 = AdPicture(world, layer, "SmallBanner1", "ad_banner_small",
                                        BannerPlace(AdPosition::BottomLeft, kSmallSize), kSmallSize, false);
-  AdLabel(world, small1, "SmallBanner1Text", "Demo banner ad", {40, 0}, {480, 70}, 40);
+  AdLabel(world, small1, "SmallBanner1Text", N_("Demo banner ad"), {40, 0}, {480, 70}, 40);
   eng::SceneObject& small2 = AdPicture(world, layer, "SmallBanner2", "ad_banner_small",
                                        BannerPlace(AdPosition::BottomRight, kSmallSize), kSmallSize, false);
-  AdLabel(world, small2, "SmallBanner2Text", "Demo banner ad", {40, 0}, {480, 70}, 40);
+  AdLabel(world, small2, "SmallBanner2Text", N_("Demo banner ad"), {40, 0}, {480, 70}, 40);
   eng::SceneObject& medium = AdPicture(world, layer, "MediumBanner", "ad_banner_medium",
                                        BannerPlace(AdPosition::BottomLeft, kMediumSize), kMediumSize, false);
-  AdLabel(world, medium, "MediumBannerText", "Demo ad", {0, -135}, {380, 60}, 40);
+  // TRANSLATORS: the small label on a placeholder banner; keep it very short.
+  AdLabel(world, medium, "MediumBannerText", NC_("banner label", "Demo ad"), {0, -135}, {380, 60}, 40);
 
-  FullScreenAd inter = BuildFullScreenAd(world, layer, "InterstitialAd", "ad_interstitial", "Demo ad",
+  // TRANSLATORS: the big title of a full-screen placeholder advert.
+  FullScreenAd inter = BuildFullScreenAd(world, layer, "InterstitialAd", "ad_interstitial", NC_("ad title", "Demo ad"),
                                          [self] { self->CloseInterstitial(); });
-  AdLabel(world, *inter.card, "InterstitialAdNote", "A real advert would show here.", {0, -250}, {1100, 80}, 48);
-  FullScreenAd video = BuildFullScreenAd(world, layer, "RewardedAd", "ad_video", "Demo video ad",
+  AdLabel(world, *inter.card, "InterstitialAdNote", N_("A real advert would show here."), {0, -250}, {1100, 80}, 48);
+  FullScreenAd video = BuildFullScreenAd(world, layer, "RewardedAd", "ad_video", N_("Demo video ad"),
                                          [self] { self->CloseRewarded(); });
   eng::Text& countdown = AdLabel(world, *video.card, "RewardedAdCountdown", "", {0, -230}, {900, 90}, 64);
 

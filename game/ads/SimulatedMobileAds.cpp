@@ -79,9 +79,9 @@ SimulatedMobileAds& PlaceSimulatedMobileAds(eng::World& world) {
   eng::SceneObject& layer = AdLayer(world, "MobileAds", kAppOpenAdLayer);
   auto& sdk = world.Add<SimulatedMobileAds>(layer);
   eng::Ref<SimulatedMobileAds> self(&sdk);
-  FullScreenAd ad = BuildFullScreenAd(world, layer, "AppOpenAd", "ad_interstitial", "Demo app-open ad",
+  FullScreenAd ad = BuildFullScreenAd(world, layer, "AppOpenAd", "ad_interstitial", N_("Demo app-open ad"),
                                       [self] { self->Dismiss(); });
-  AdLabel(world, *ad.card, "AppOpenAdNote", "Close it to start playing.", {0, -250}, {1100, 80}, 48);
+  AdLabel(world, *ad.card, "AppOpenAdNote", N_("Close it to start playing."), {0, -250}, {1100, 80}, 48);
   sdk.AdScreen = ad.screen;
   sdk.AdClose = ad.close;
   return sdk;

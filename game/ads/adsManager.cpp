@@ -53,8 +53,8 @@ adsManager& PlaceAdsManager(eng::World& world) {
   canvas.size = {eng::kCanvasWidth, eng::kCanvasHeight};
   canvas.localScale = {1 / eng::kPixelsPerUnit, 1 / eng::kPixelsPerUnit, 1};
   world.Add<eng::Canvas>(canvas).sortingOrder = kAdOverlayLayer;
-  FullScreenAd overlay = BuildFullScreenAd(world, canvas, "AdsObject", "ad_interstitial", "Demo ad", nullptr);
-  AdLabel(world, *overlay.card, "AdsObjectNote", "A real advert would show here.", {0, -250}, {1100, 80}, 48);
+  FullScreenAd overlay = BuildFullScreenAd(world, canvas, "AdsObject", "ad_interstitial", NC_("ad title", "Demo ad"), nullptr);
+  AdLabel(world, *overlay.card, "AdsObjectNote", N_("A real advert would show here."), {0, -250}, {1100, 80}, 48);
   world.Add<AdOverlayCard>(*overlay.screen);
   canvas.SetActive(false);
 

@@ -32,9 +32,9 @@ eng::SceneObject& BuildSettingsPanel(eng::World& world, eng::SceneIndex& index) 
   eng::BuildMore(world, index, kPanelRows);
   eng::SceneObject& panel = index.Get("SettinngPanel");
   AddTint(world, panel, kDim);
-  AddLabel(world, index.Get("SettingsTitle"), "Settings", kTitleSize, kTextLight, true);
-  AddLabel(world, index.Get("SoundLabel"), "Sound", kButtonTextSize, kTextDark);
-  AddLabel(world, index.Get("MusicLabel"), "Music", kButtonTextSize, kTextDark);
+  AddLabel(world, index.Get("SettingsTitle"), N_("Settings"), kTitleSize, kTextLight, true);
+  AddLabel(world, index.Get("SoundLabel"), N_("Sound"), kButtonTextSize, kTextDark);
+  AddLabel(world, index.Get("MusicLabel"), N_("Music"), kButtonTextSize, kTextDark);
 
   auto& setting = world.Add<SoundSetting>(panel);
   setting.SoundButton = index.Obj("SoundButton");

@@ -4,16 +4,17 @@
 // typed speech, continue buttons), the settings button and panel, and the
 // celebration effect. The level's own play area is built before it.
 #include "engine/scene/SceneBuilder.h"
+#include "game/lang/Translations.h"
 
 namespace game {
 
 class LevelFrame;
 
 struct FrameLook {
-  const char* introTitle;   // on the intro banner
-  const char* doneTitle;    // on the completion banner
-  const char* speech;       // the doctor's completion speech (typed out)
-  const char* introSpeech;  // shown beside the doctor in the intro
+  Msg introTitle;   // on the intro banner
+  Msg doneTitle;    // on the completion banner
+  Msg speech;       // the doctor's completion speech (typed out)
+  Msg introSpeech;  // shown beside the doctor in the intro
 };
 
 // Canvas sort orders of the layers above the play area.

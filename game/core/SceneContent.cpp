@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/lang/Wording.h"
 
 namespace game {
 
@@ -35,10 +36,10 @@ void AddSwing(eng::World& world, eng::SceneObject& obj, std::initializer_list<Sw
 
 }  // namespace
 
-eng::Text& AddLabel(eng::World& world, eng::SceneObject& obj, const char* text, float size, eng::Color color,
+eng::Text& AddLabel(eng::World& world, eng::SceneObject& obj, const Msg& text, float size, eng::Color color,
                     bool outline) {
   auto& t = world.Add<eng::Text>(obj);
-  t.SetUtf8(text);
+  Say(t, text);
   t.fontSize = size;
   t.color = color;
   t.outline = outline;

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "game/lang/Translations.h"
 
 namespace eng {
 class Text;
@@ -23,7 +24,8 @@ inline constexpr eng::Color kTextLight{1, 1, 1, 1};
 inline constexpr float kTitleSize = 72;
 inline constexpr float kButtonTextSize = 48;
 
-eng::Text& AddLabel(eng::World& world, eng::SceneObject& obj, const char* text, float size, eng::Color color,
+// `text` is English, marked N_ / NC_ for the template, and drawn in the player's language.
+eng::Text& AddLabel(eng::World& world, eng::SceneObject& obj, const Msg& text, float size, eng::Color color,
                     bool outline = false);
 
 // Binds a button on `obj` to a handler (the name is what error lines and tools show).

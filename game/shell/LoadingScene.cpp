@@ -30,7 +30,7 @@ void BuildLoadingScene(eng::World& world) {
   auto& bar = index.Get("LoadingTop").Need<eng::Image>();
   bar.fillMethod = eng::FillMethod::Horizontal;
   bar.SetFillAmount(0);
-  AddLabel(world, index.Get("LoadingText"), "Getting ready...", 56, kTextLight, true);
+  AddLabel(world, index.Get("LoadingText"), N_("Getting ready..."), 56, kTextLight, true);
   auto& loading = world.Add<LoadingScript>(index.Get("Loader"));
   loading.LoadingTop = &bar;
 

@@ -42,8 +42,8 @@ void BuildMainMenuScene(eng::World& world) {
   eng::SceneIndex index = BeginScene(world);
   eng::BuildMore(world, index, kRows);
   AddTint(world, index.Get("ExitPanel"), kDim);
-  AddLabel(world, index.Get("ExitTitle"), "Leave the game?", kTitleSize, kTextLight, true);
-  AddLabel(world, index.Get("ExitQuestion"), "Your patients will miss you!", 44, kTextDark);
+  AddLabel(world, index.Get("ExitTitle"), N_("Leave the game?"), kTitleSize, kTextLight, true);
+  AddLabel(world, index.Get("ExitQuestion"), N_("Your patients will miss you!"), 44, kTextDark);
   AddBreathing(world, index.Get("Logo"), 0.02f, 2.6f);
   AddRocking(world, index.Get("Ambeluance"), 1.2f, 0.5f);
   world.Add<PulseHint>(index.Get("PlayBtn")).period = 1.4f;

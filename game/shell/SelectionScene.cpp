@@ -60,8 +60,8 @@ constexpr const char* kPictures[kPages] = {"SectionPic0", "SectionPic1", "Sectio
                                            "SectionPic3", "SectionPic4", "SectionPic5"};
 constexpr const char* kLabelObjects[kPages] = {"SectionLabel0", "SectionLabel1", "SectionLabel2",
                                                "SectionLabel3", "SectionLabel4", "SectionLabel5"};
-constexpr const char* kLabels[kPages] = {"Hurt Hand", "Scratched Arm", "Tummy Ache",
-                                         "More operations soon!", "More operations soon!", "More operations soon!"};
+constexpr Msg kLabels[kPages] = {N_("Hurt Hand"), N_("Scratched Arm"), N_("Tummy Ache"),
+                                 N_("More operations soon!"), N_("More operations soon!"), N_("More operations soon!")};
 
 // Which operation each playable page starts; the "soon" pages have none.
 using LevelHandler = void (SelectionScript::*)();
@@ -80,7 +80,7 @@ constexpr PageLevel kLevels[] = {
 void BuildSelectionScene(eng::World& world) {
   eng::SceneIndex index = BeginScene(world);
   eng::BuildMore(world, index, kRows);
-  AddLabel(world, index.Get("Title"), "Who needs a doctor?", kTitleSize, kTextLight, true);
+  AddLabel(world, index.Get("Title"), N_("Who needs a doctor?"), kTitleSize, kTextLight, true);
 
   eng::SceneObject* playRoot = index.root;
   index.root = &LayerCanvas(world, "SettingsCanvas", kSettingsLayer);

@@ -32,10 +32,10 @@ const ToolButtonSpec kButtons[] = {
 };
 
 constexpr FrameLook kLook{
-    "Tummy Surgery!",
-    "Great job, Doctor!",
-    "The sore appendix is out and the tummy is stitched. You are a super doctor!",
-    "My tummy really hurts! Can you help me, Doctor?",
+    N_("Tummy Surgery!"),
+    N_("Great job, Doctor!"),
+    N_("The sore appendix is out and the tummy is stitched. You are a super doctor!"),
+    N_("My tummy really hurts! Can you help me, Doctor?"),
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/levels/appendix/BleedsWithCut.h"
 #include "game/levels/appendix/AppendexTriggerScript.h"
 #include "game/levels/appendix/AppendexWorkScript.h"
+#include "game/lang/Wording.h"
 
 namespace game::appendix_scene {
 
@@ -138,7 +139,7 @@ void AddHints(World& world, SceneIndex& index) {
   for (int i = 0; i < 3; ++i) world.Add<PulseHint>(index.Get(Nth("CreamCircle", i)));
   for (int i = 0; i < 4; ++i) world.Add<PulseHint>(index.Get(Nth("SpotRing", i)));
   auto& title = world.Add<eng::Text>(index.Get("BlueBarTitle"));
-  title.SetUtf8("Tummy Surgery");
+  Say(title, N_("Tummy Surgery"));
   title.fontSize = 72;
   title.color = {1, 1, 1, 1};
   title.outline = true;

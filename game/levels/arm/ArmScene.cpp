@@ -122,10 +122,10 @@ const ToolButtonSpec kButtons[] = {
 };
 
 constexpr FrameLook kLook{
-    "Arm Surgery!",
-    "Great job, Doctor!",
-    "Your arm is all better! Clean, stitched and wrapped up tight. Super work!",
-    "Ouch! I scraped my arm. Can you fix it, Doctor?",
+    N_("Arm Surgery!"),
+    N_("Great job, Doctor!"),
+    N_("Your arm is all better! Clean, stitched and wrapped up tight. Super work!"),
+    N_("Ouch! I scraped my arm. Can you fix it, Doctor?"),
 };
 
 }  // namespace

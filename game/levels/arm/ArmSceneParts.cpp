@@ -19,6 +19,7 @@
 #include "game/levels/arm/ArmClips.h"
 #include "game/levels/arm/ArmTriggerScript.h"
 #include "game/levels/arm/ArmWorkScript.h"
+#include "game/lang/Wording.h"
 
 namespace game::arm_scene {
 
@@ -109,7 +110,7 @@ void AddHints(World& world, SceneIndex& index) {
   for (const char* ring : {"CircleIndication", "CircleIndication2"}) world.Add<PulseHint>(index.Get(ring));
   for (int i = 1; i <= 6; ++i) world.Add<PulseHint>(index.Get(Nth("CreamMarker", i)));
   auto& title = world.Add<eng::Text>(index.Get("BlueBarTitle"));
-  title.SetUtf8("Arm Surgery");
+  Say(title, N_("Arm Surgery"));
   title.fontSize = 72;
   title.color = {1, 1, 1, 1};
   title.outline = true;

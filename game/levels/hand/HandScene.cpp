@@ -21,6 +21,7 @@
 #include "game/levels/hand/HandSceneRows.h"
 #include "game/levels/hand/HandWorkScript.h"
 #include "game/levels/hand/handTriggerScript.h"
+#include "game/lang/Wording.h"
 
 namespace game {
 
@@ -47,10 +48,10 @@ const ToolButtonSpec kButtons[] = {
 };
 
 constexpr FrameLook kLook{
-    "Hand Surgery!",
-    "Great job, Doctor!",
-    "You fixed the poor hand! No more ouchies. High five!",
-    "Oh no, a hurt hand! Let's make it better together.",
+    N_("Hand Surgery!"),
+    N_("Great job, Doctor!"),
+    N_("You fixed the poor hand! No more ouchies. High five!"),
+    N_("Oh no, a hurt hand! Let's make it better together."),
 };
 
 // Tools in DragTool order.
@@ -149,7 +150,7 @@ void Dress(eng::World& world, eng::SceneIndex& index, HandWorkScript& level) {
   }
 
   auto& label = world.Add<eng::Text>(index.Get("BeltTextLabel"));
-  label.SetUtf8("Stop the bleeding!");
+  Say(label, N_("Stop the bleeding!"));
   label.fontSize = 72;
   label.color = {1, 1, 1, 1};
   label.outline = true;
