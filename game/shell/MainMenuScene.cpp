@@ -8,6 +8,7 @@
 #include "game/core/PulseHint.h"
 #include "game/shell/MainMenuCode.h"
 #include "game/core/SceneContent.h"
+#include "game/lang/LanguagePicker.h"
 
 namespace game {
 
@@ -52,6 +53,7 @@ void BuildMainMenuScene(eng::World& world) {
   index.root = &LayerCanvas(world, "SettingsCanvas", kSettingsLayer);
   eng::SceneObject& panel = BuildSettingsPanel(world, index);
   index.root = playRoot;
+  BuildLanguagePicker(world, index, {-830, 215});
 
   auto& menu = world.Add<MainMenuCode>(index.Get("MenuController"));
   menu.ExitPanel = index.Obj("ExitPanel");
