@@ -74,4 +74,18 @@ TEST_F(DoctorSpeechTest, TextIsTypedInSixteenBitUnits) {
   EXPECT_EQ(text->text, u"h\u00E9\U0001F600");
 }
 
+TEST_F(DoctorSpeechTest, ACyrillicLetterIsOneStepAndEveryStepShowsWholeLetters) {
+  const std::string speech = "Ой-ой, ладошка!";  // 15 letters, 27 bytes of UTF-8
+  Build(speech, 0.1f);
+  Step();
+  const double start = Now();
+  const std::u16string whole = u"Ой-ой, ладошка!";
+  for (size_t n = 1; n <= whole.size(); ++n) {
+    RunUntil(start + 2.0 + 0.1 * static_cast<double>(n) + 1.0 / 60);
+    ASSERT_EQ(text->text, whole.substr(0, n));
+    EXPECT_EQ(eng::Utf8ToUtf16(text->Utf8()), text->text) << "a step shows half a letter";
+  }
+  EXPECT_EQ(text->Utf8(), speech);
+}
+
 }  // namespace
