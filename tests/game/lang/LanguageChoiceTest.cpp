@@ -8,21 +8,12 @@
 
 #include "engine/core/Log.h"
 #include "game/lang/LanguageChoice.h"
+#include "support/GameFixture.h"
 
 namespace {
 
-class LanguageChoiceTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    eng::Log::SetStderr(false);
-    eng::Log::SetCapture(true);
-    eng::Log::ClearCapture();
-  }
-  void TearDown() override {
-    eng::Log::SetCapture(false);
-    eng::Log::SetStderr(true);
-  }
-};
+// The fixture's log capture catches the error lines.
+using LanguageChoiceTest = testing_support::GameFixture;
 
 TEST_F(LanguageChoiceTest, CommandLineThenStoredChoiceThenSystemThenEnglish) {
   const struct {
