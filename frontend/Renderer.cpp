@@ -196,7 +196,10 @@ void Renderer::DrawText(const eng::SceneObject& obj, const eng::Text& text, floa
   if (px < 2) return;
   const int wrap = obj.size.x > 0 ? static_cast<int>(std::lround(obj.size.x * k)) : 0;
   const int box = obj.size.y > 0 ? static_cast<int>(std::lround(obj.size.y * k)) : 0;
-  const TextPicture* pic = texts_.Get(text.text, px, wrap, text.align, text.outline, box);
+  // A text being typed out is laid out whole and drawn as far as it is typed.
+  const bool typing = text.planned.size() > text.text.size() && text.planned.starts_with(text.text);
+  const TextPicture* pic = typing ? texts_.Get(text.planned, px, wrap, text.align, text.outline, box, text.text.size())
+                                  : texts_.Get(text.text, px, wrap, text.align, text.outline, box);
   if (!pic) return;
 
   const LocalRect rect = RectOf(obj.size, obj.pivot);

@@ -13,7 +13,8 @@ namespace {
 // Texts not drawn for this many frames give their textures back.
 constexpr long kKeepFrames = 120;
 
-uint64_t HashOf(const std::u16string& text, int px, int wrap, int box, eng::TextAlign align, bool outline) {
+uint64_t HashOf(const std::u16string& text, int px, int wrap, int box, size_t shown, eng::TextAlign align,
+                bool outline) {
   uint64_t h = 1469598103934665603ull;
   auto mix = [&h](uint64_t v) {
     h ^= v;
@@ -23,6 +24,7 @@ uint64_t HashOf(const std::u16string& text, int px, int wrap, int box, eng::Text
   mix(static_cast<uint64_t>(px));
   mix(static_cast<uint64_t>(wrap));
   mix(static_cast<uint64_t>(box));
+  mix(static_cast<uint64_t>(shown));
   mix(static_cast<uint64_t>(align));
   mix(outline ? 1 : 0);
   return h;
@@ -56,7 +58,7 @@ TextCache::~TextCache() {
 bool TextCache::Rasterise(Entry& e) {
   const TextLayout layout = LayOutText(*fonts_, e.text, e.px, e.wrap, e.box, e.align);
   const int outlinePx = e.outline ? std::max(1, layout.px / 12) : 0;
-  const TextSurfaces s = DrawLayout(*fonts_, layout, outlinePx);
+  const TextSurfaces s = DrawLayout(*fonts_, layout, outlinePx, e.text, e.shown);
   e.picture.fill = ToTexture(renderer_, s.fill);
   e.picture.outline = ToTexture(renderer_, s.outline);
   if (!e.picture.fill) return false;
@@ -66,18 +68,18 @@ bool TextCache::Rasterise(Entry& e) {
 }
 
 const TextPicture* TextCache::Get(const std::u16string& text, int px, int wrapPx, eng::TextAlign align, bool outline,
-                                  int boxPx) {
-  if (text.empty() || px <= 0 || !HasFont()) return nullptr;
-  const uint64_t h = HashOf(text, px, wrapPx, boxPx, align, outline);
+                                  int boxPx, size_t shownUnits) {
+  if (text.empty() || shownUnits == 0 || px <= 0 || !HasFont()) return nullptr;
+  const uint64_t h = HashOf(text, px, wrapPx, boxPx, shownUnits, align, outline);
   for (Entry& e : entries_) {
-    if (e.hash == h && e.px == px && e.wrap == wrapPx && e.box == boxPx && e.align == align && e.outline == outline &&
-        e.text == text) {
+    if (e.hash == h && e.px == px && e.wrap == wrapPx && e.box == boxPx && e.shown == shownUnits && e.align == align &&
+        e.outline == outline && e.text == text) {
       e.lastUsed = frame_;
       return e.picture.fill ? &e.picture : nullptr;
     }
   }
   // A failed rasterise is kept too, so it is not retried every frame.
-  entries_.push_back({h, text, px, wrapPx, boxPx, align, outline, {}, frame_});
+  entries_.push_back({h, text, px, wrapPx, boxPx, shownUnits, align, outline, {}, frame_});
   Entry& e = entries_.back();
   return Rasterise(e) ? &e.picture : nullptr;
 }

@@ -34,9 +34,11 @@ class TextCache {
   bool HasFont() const { return !fontPath_.empty(); }
   // Null for an empty text, a missing font or a failed rasterise. The pointer
   // stays valid until the next Get or EndFrame. The box is wrapPx x boxPx
-  // (0: unbounded); a text too big for it is drawn smaller.
+  // (0: unbounded); a text too big for it is drawn smaller. Only the first
+  // `shownUnits` 16-bit units of the text are drawn, where it was laid out.
+  static constexpr size_t kWholeText = static_cast<size_t>(-1);
   const TextPicture* Get(const std::u16string& text, int px, int wrapPx, eng::TextAlign align, bool outline,
-                         int boxPx = 0);
+                         int boxPx = 0, size_t shownUnits = kWholeText);
   // Frees texts not drawn for a while (called once a frame).
   void EndFrame();
   size_t size() const { return entries_.size(); }
@@ -46,6 +48,7 @@ class TextCache {
     uint64_t hash;
     std::u16string text;
     int px, wrap, box;
+    size_t shown;
     eng::TextAlign align;
     bool outline;
     TextPicture picture;

@@ -56,9 +56,14 @@ std::vector<Paragraph> Split(FontSet& fonts, std::u16string_view text, int& miss
     if (!word.runs.empty()) paragraphs.back().words.push_back(std::move(word));
     word = Word{};
   };
+  bool gap = false;  // a left-out character ends the run: a run's units are contiguous
   for (size_t i = 0; i < text.size();) {
+    const size_t at = i;
     const char32_t cp = NextChar(text, i);
-    if (cp == 0) continue;
+    if (cp == 0) {
+      gap = true;
+      continue;
+    }
     if (cp == u'\n') {
       endWord();
       paragraphs.emplace_back();
@@ -75,11 +80,14 @@ std::vector<Paragraph> Split(FontSet& fonts, std::u16string_view text, int& miss
                                                                                              : fonts.FaceOf(cp);
     if (face == FontSet::kNone) {
       ++missing;
+      gap = true;
       continue;
     }
     usedFace[face] = true;
-    if (word.runs.empty() || word.runs.back().face != face) word.runs.push_back({face, "", 0, 0});
+    if (word.runs.empty() || word.runs.back().face != face || gap) word.runs.push_back({face, "", 0, 0, at, at});
+    gap = false;
     AppendUtf8(word.runs.back().utf8, cp);
+    word.runs.back().end = i;
   }
   endWord();
   // Widths, and each run's place in its word.
@@ -141,7 +149,7 @@ TextLayout LayOutAt(FontSet& fonts, std::u16string_view text, int px, int boxW, 
     for (const Word* w : l.words) {
       for (const GlyphRun& r : w->runs) {
         const int y = static_cast<int>(li) * skip + ascent - TTF_FontAscent(fonts.face(r.face));
-        out.runs.push_back({r.face, r.utf8, x + r.x, y});
+        out.runs.push_back({r.face, r.utf8, x + r.x, y, r.begin, r.end});
       }
       x += w->w + space;
     }
@@ -178,12 +186,24 @@ void Ink(SDL_Surface* dst, SDL_Surface* glyphs, int x0, int y0) {
   SDL_FreeSurface(src);
 }
 
-SDL_Surface* DrawRuns(FontSet& fonts, const TextLayout& layout, int w, int h) {
+// The part of a run that is shown: all of it, the typed units of it, or nothing.
+std::string ShownPart(const GlyphRun& r, std::u16string_view text, size_t shown) {
+  if (shown >= r.end) return r.utf8;
+  std::string out;
+  for (size_t i = r.begin; i < shown && i < text.size();)
+    if (const char32_t cp = NextChar(text.substr(0, shown), i)) AppendUtf8(out, cp);
+  return out;
+}
+
+SDL_Surface* DrawRuns(FontSet& fonts, const TextLayout& layout, int w, int h, std::u16string_view text, size_t shown) {
   SDL_Surface* s = Blank(w, h);
   if (!s) return nullptr;
   const SDL_Color white{255, 255, 255, 255};
-  for (const GlyphRun& r : layout.runs)
-    if (SDL_Surface* g = TTF_RenderUTF8_Blended(fonts.face(r.face), r.utf8.c_str(), white)) Ink(s, g, r.x, r.y);
+  for (const GlyphRun& r : layout.runs) {
+    const std::string part = ShownPart(r, text, shown);
+    if (part.empty()) continue;
+    if (SDL_Surface* g = TTF_RenderUTF8_Blended(fonts.face(r.face), part.c_str(), white)) Ink(s, g, r.x, r.y);
+  }
   return s;
 }
 
@@ -198,12 +218,13 @@ TextLayout LayOutText(FontSet& fonts, std::u16string_view text, int px, int boxW
   return LayOutAt(fonts, text, std::min(px, floor), boxW, boxH, align);
 }
 
-TextSurfaces DrawLayout(FontSet& fonts, const TextLayout& layout, int outlinePx) {
+TextSurfaces DrawLayout(FontSet& fonts, const TextLayout& layout, int outlinePx, std::u16string_view text,
+                        size_t shownUnits) {
   TextSurfaces out;
   if (layout.w <= 0 || layout.runs.empty() || !fonts.Prepare(layout.px, 0)) return out;
-  out.fill = DrawRuns(fonts, layout, layout.w, layout.h);
+  out.fill = DrawRuns(fonts, layout, layout.w, layout.h, text, shownUnits);
   if (outlinePx > 0 && out.fill && fonts.Prepare(layout.px, outlinePx)) {
-    out.outline = DrawRuns(fonts, layout, layout.w + 2 * outlinePx, layout.h + 2 * outlinePx);
+    out.outline = DrawRuns(fonts, layout, layout.w + 2 * outlinePx, layout.h + 2 * outlinePx, text, shownUnits);
     fonts.Prepare(layout.px, 0);
   }
   return out;

@@ -22,7 +22,8 @@ inline constexpr float kFloorShare = 0.6f;
 struct GlyphRun {
   int face = 0;
   std::string utf8;
-  int x = 0, y = 0;  // top left in the picture
+  int x = 0, y = 0;          // top left in the picture
+  size_t begin = 0, end = 0;  // the 16-bit units of the text it draws
 };
 
 struct TextLayout {
@@ -40,7 +41,9 @@ struct TextSurfaces {
   SDL_Surface* fill = nullptr;     // white on transparent, layout.w x layout.h
   SDL_Surface* outline = nullptr;  // the rim, 2 * outlinePx larger each way (when outlinePx > 0)
 };
-// The caller frees both surfaces.
-TextSurfaces DrawLayout(FontSet& fonts, const TextLayout& layout, int outlinePx);
+// The caller frees both surfaces. With `shownUnits`, only the glyphs of the
+// first units of `text` (the laid-out text) are drawn, each in its place.
+TextSurfaces DrawLayout(FontSet& fonts, const TextLayout& layout, int outlinePx, std::u16string_view text = {},
+                        size_t shownUnits = static_cast<size_t>(-1));
 
 }  // namespace fe

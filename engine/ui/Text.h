@@ -20,6 +20,9 @@ class Text : public Component {
   Color color{0.231f, 0.165f, 0.290f, 1};  // text dark
   TextAlign align = TextAlign::Center;
   bool outline = false;
+  // The whole text while a typewriter types `text` out: lines and size are
+  // planned for it, so words keep their place as they appear. "" plans for `text`.
+  std::u16string planned;
 
   std::string Utf8() const;
   void SetUtf8(std::string_view s);

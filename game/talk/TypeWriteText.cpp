@@ -7,6 +7,7 @@ namespace game {
 void TypeWriteText::Start() {
   text = &owner().Need<eng::Text>();
   message = text->text;
+  text->planned = message;
   text->text.clear();
   eng::W().StartStep(*this, Typing());
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Screen.h"
 #include "frontend/FontSet.h"
@@ -76,8 +77,9 @@ TEST_F(TextFitTest, LettersComicNeueLacksComeFromTheFallbackWithTheirPunctuation
 TEST_F(TextFitTest, ACharacterNoFaceHasIsLeftOutAndCounted) {
   const fe::TextLayout l = Lay(u"a\u4E2Db", 44, 0, 0);  // a Chinese character: in neither face
   EXPECT_EQ(l.missingGlyphs, 1);
-  ASSERT_EQ(l.runs.size(), 1u);
-  EXPECT_EQ(l.runs[0].utf8, "ab");
+  ASSERT_EQ(l.runs.size(), 2u);  // the gap ends the run, so a run's units stay contiguous
+  EXPECT_EQ(l.runs[0].utf8 + l.runs[1].utf8, "ab");
+  EXPECT_GT(l.runs[1].x, l.runs[0].x);
 }
 
 TEST_F(TextFitTest, TooBigTextsShrinkToTheFloorThenWrapAndOverflowOnlyPastIt) {
@@ -98,6 +100,36 @@ TEST_F(TextFitTest, TooBigTextsShrinkToTheFloorThenWrapAndOverflowOnlyPastIt) {
   const fe::TextLayout over = Lay(title, 72, wide.w / 4, wide.h / 2);
   EXPECT_FALSE(over.fits);
   EXPECT_EQ(over.px, static_cast<int>(std::lround(72 * fe::kFloorShare)));
+}
+
+TEST_F(TextFitTest, ATypedPartIsDrawnWhereTheWholeTextLaysItsLetters) {
+  const std::u16string speech = u"Ой-ой, ладошка поранена! Давай вылечим её вместе.";
+  const fe::TextLayout l = Lay(speech, 44, 500, 300);
+  ASSERT_GT(l.h, 60) << "wraps onto more lines";
+  auto inkOf = [&](size_t shown) {
+    const fe::TextSurfaces s = fe::DrawLayout(*fonts, l, 0, speech, shown);
+    std::vector<Uint32> alpha;
+    if (s.fill) {
+      EXPECT_EQ(s.fill->w, l.w);
+      EXPECT_EQ(s.fill->h, l.h);
+      for (int y = 0; y < s.fill->h; ++y)
+        for (int x = 0; x < s.fill->w; ++x)
+          alpha.push_back(static_cast<const Uint32*>(s.fill->pixels)[y * s.fill->pitch / 4 + x] >> 24);
+      SDL_FreeSurface(s.fill);
+    }
+    return alpha;
+  };
+  const std::vector<Uint32> whole = inkOf(speech.size()), half = inkOf(speech.size() / 2), none = inkOf(0);
+  ASSERT_EQ(half.size(), whole.size());
+  long halfInk = 0, wholeInk = 0;
+  for (size_t i = 0; i < whole.size(); ++i) {
+    ASSERT_LE(half[i], whole[i]) << "a typed letter is drawn where the whole text has none";
+    halfInk += half[i];
+    wholeInk += whole[i];
+  }
+  EXPECT_GT(halfInk, wholeInk / 4);
+  EXPECT_LT(halfInk, wholeInk * 3 / 4);
+  for (Uint32 a : none) EXPECT_EQ(a, 0u);
 }
 
 }  // namespace
