@@ -57,27 +57,6 @@ bool QuickCheck(Opened& out) {
                           (first ? reinterpret_cast<const char*>(first) : "no detail"));
 }
 
-// A new file gets the table, another shape is migrated; a file that may only
-// be read (no transaction) is read as it is.
-bool Shape(Opened& out, bool inTransaction) {
-  sqlite3* db = out.db.get();
-  const settings_schema::Inspection seen = settings_schema::Inspect(db);
-  int rc = seen.rc;
-  switch (seen.shape) {
-    case settings_schema::Shape::Right: return true;
-    case settings_schema::Shape::Empty: rc = settings_schema::Create(db); break;
-    case settings_schema::Shape::Variant:
-      if (!inTransaction) return true;
-      rc = settings_schema::Migrate(db, out.migration.kept, out.migration.skipped);
-      out.migration.done = rc == SQLITE_OK;
-      break;
-    case settings_schema::Shape::Unusable:
-      if (rc == SQLITE_OK) return Damaged(out, seen.problem);
-      break;
-  }
-  return rc == SQLITE_OK || Fail(out, rc);
-}
-
 bool Load(Opened& out) {
   sqlite3* db = out.db.get();
   sqlite::Stmt rows = sqlite::Prepare(db, "SELECT key, value FROM settings");
@@ -110,8 +89,29 @@ Write TryWrite(sqlite3* db, std::string& problem) {
   return rc == SQLITE_OK ? Write::Done : IsBusy(rc) ? Write::Busy : Write::Failed;
 }
 
+// Moves a table of another shape into the game's and reads it; all or
+// nothing. False (rolled back, nothing read) when the file cannot take it.
+bool MigrateAndLoad(Opened& out) {
+  sqlite3* db = out.db.get();
+  Migration moved;
+  int rc = settings_schema::Migrate(db, moved.kept, moved.skipped);
+  if (rc == SQLITE_OK && Load(out) && (rc = sqlite::Run(db, "COMMIT")) == SQLITE_OK) {
+    moved.done = true;
+    out.migration = moved;
+    return true;
+  }
+  if (rc == SQLITE_OK) rc = sqlite3_errcode(db);
+  out.writeProblem = sqlite::ErrorText(db);
+  EndTransaction(db);
+  out.values.clear();
+  out.odd = {};
+  if (IsBusy(rc)) Fail(out, rc);
+  return false;
+}
+
 // Reads, and makes or migrates the table, under the write lock when it can be
-// had: the first launch's check and creation are one step.
+// had: the first launch's check and creation are one step. A file that may
+// only be read is read as it is.
 void ReadAndShape(Opened& out) {
   sqlite3* db = out.db.get();
   int rc = sqlite::Run(db, "BEGIN IMMEDIATE");
@@ -119,9 +119,29 @@ void ReadAndShape(Opened& out) {
     Fail(out, rc);
     return;
   }
-  const bool inTransaction = rc == SQLITE_OK;  // else the file is read as far as it can be
-  bool ok = QuickCheck(out) && Shape(out, inTransaction) && Load(out);
-  if (ok && inTransaction && (rc = sqlite::Run(db, "COMMIT")) != SQLITE_OK) ok = Fail(out, rc);
+  const bool inTransaction = rc == SQLITE_OK;
+  bool ok = QuickCheck(out);
+  if (ok) {
+    const settings_schema::Inspection seen = settings_schema::Inspect(db);
+    switch (seen.shape) {
+      case settings_schema::Shape::Right: break;
+      case settings_schema::Shape::Empty:
+        if ((rc = settings_schema::Create(db)) != SQLITE_OK) ok = Fail(out, rc);
+        break;
+      case settings_schema::Shape::Variant:
+        if (inTransaction && MigrateAndLoad(out)) {
+          out.verdict = Verdict::Usable;
+          return;
+        }
+        if (out.verdict == Verdict::Busy) return;
+        break;
+      case settings_schema::Shape::Unusable:
+        ok = seen.rc == SQLITE_OK ? Damaged(out, seen.problem) : Fail(out, seen.rc);
+        break;
+    }
+  }
+  ok = ok && Load(out);
+  if (ok && !sqlite3_get_autocommit(db) && (rc = sqlite::Run(db, "COMMIT")) != SQLITE_OK) ok = Fail(out, rc);
   EndTransaction(db);
   if (ok) out.verdict = Verdict::Usable;
 }
@@ -156,7 +176,8 @@ Opened Open(const std::string& path, int waitMs) {
     return out;
   }
   ReadAndShape(out);
-  if (out.verdict != Verdict::Usable) return out;
+  // A table that could not be migrated is read as it is, but not written to.
+  if (out.verdict != Verdict::Usable || !out.writeProblem.empty()) return out;
   switch (TryWrite(raw, out.writeProblem)) {
     case Write::Done: out.writable = true; break;
     case Write::Busy:
