@@ -109,6 +109,7 @@ void AnimationController::Sapray1_Work_Appendex_Method() {
 
 void AnimationController::Siprit1_Work_Appendex_Method() {
   AppendexWorkScript& app = *AppendexWorkScript::instance;
+  app.StitchingBtn2->SetActive(false);
   FinishStep(app);
   OpenTool(app, 8);
 }
