@@ -105,6 +105,28 @@ TEST_F(SettingsStoreSharedFileTest, ReadableTablesOfAnotherShapeKeepTheirValues)
   }
 }
 
+// A table of another shape in a file that cannot be written (a full disk):
+// it cannot be migrated, but its values are still read, and it stays as it was.
+TEST_F(SettingsStoreSharedFileTest, ATableOfAnotherShapeThatCannotBeMigratedIsStillRead) {
+  RawExec(FilePath(),
+          "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER);"
+          "INSERT INTO settings VALUES('Music', 1), ('Volume', NULL);");
+  const std::string before = ReadBytes(FilePath());
+  SettingsStore store;
+  {
+    FileWritesFail full;
+    store.Open(Dir(), FixedNow());
+  }
+  EXPECT_EQ(store.GetInt("Music"), 1);
+  EXPECT_FALSE(store.HasKey("Volume"));
+  EXPECT_TRUE(store.InMemoryOnly());
+  EXPECT_EQ(ReadBytes(FilePath()), before);
+  EXPECT_FALSE(fs::exists(dir_ / ("settings.sqlite3.damaged-" + std::string(kFixedStamp))));
+  const std::vector<std::string> errors = ErrorLines();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors.back().find("cannot be written"), std::string::npos) << errors.back();
+}
+
 TEST_F(SettingsStoreSharedFileTest, ASetEqualToThisRunsCopyStillReachesTheFile) {
   SettingsStore store;
   store.Open(Dir(), FixedNow());
