@@ -93,9 +93,7 @@ void TrayTool(World& world, SceneObject& tool, AppendexWorkScript& level) {
   drag.ClampType = Clamping::NonClamp;
   drag.Type = PositionType::LocalPosition;
   drag.Position = OnUpPosition::StartPosition;
-  // This level's from the start: a tool taken from its tray before the tool bar
-  // has finished scrolling still hides this level's drag hints.
-  drag.Number = DragToolNumber::Thired;
+  drag.Number = DragToolNumber::Forth;  // the tool bar names the level when the tray comes
 }
 
 // Where each blood smear lies along the cut (0 its left end, 1 its right).

@@ -163,6 +163,9 @@ void AppendexWorkScript::ToolMethod(int IndexTool) {
   }
   const Pick pick{eng::Ref<AppendexWorkScript>(this, "AppendexWorkScript"), IndexTool};
   const ToolRow& row = kTools[IndexTool];
+  // A tray's tool can be taken from the moment the tray comes into view: from
+  // then on, pressing it hides this level's drag hints.
+  if (row.slid != Slid::Tool) DragTool[IndexTool]->Need<DragScript>().Number = DragToolNumber::Thired;
   eng::Tween(SlidObject(*this, IndexTool), TweenKind::AnchoredPosition, Vec3(row.slideEnd.x, row.slideEnd.y), kSlide,
              Ease::Linear, 0, [pick] {
                const Do* list = kTools[pick.tool].atSlideEnd.data();
