@@ -28,9 +28,9 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 SettingsStore::~SettingsStore() {
-  if (openPending_) TryOpen(kCloseWaitMs);
+  if (openPending_ && !pending_.empty()) TryOpen(kCloseWaitMs);  // nothing to write: no wait
   Flush(kCloseWaitMs);
-  if (HasPending())
+  if (!pending_.empty())
     Log::Error("Settings file " + Quoted(path_) + " stayed locked; the last changes could not be written");
 }
 

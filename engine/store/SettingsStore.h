@@ -73,7 +73,8 @@ class SettingsStore {
   // True while changes (or the opening itself) wait for a busy file.
   bool HasPending() const { return openPending_ || !pending_.empty(); }
 
-  // True when changes are not reaching a file (in memory by choice or by fallback).
+  // True when changes are not reaching a file (in memory by choice or by
+  // fallback, or while a busy file's opening is still to come).
   bool InMemoryOnly() const;
 
   // Runs after every transaction that reached the file (the one place a write completes).
