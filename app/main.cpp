@@ -120,8 +120,8 @@ int main(int argc, char** argv) {
     world.store().OpenInMemory();
     for (const auto& [key, value] : replay->settings) world.store().SetInt(key, value);
   } else {
-    world.store().Open(o.dataDir.empty() ? eng::SettingsStore::DefaultDataDir() : o.dataDir,
-                       world.clock().UtcNow());
+    // A damaged file's name is dated by the wall clock, not the game's (a replay's starts in 1970).
+    world.store().Open(o.dataDir.empty() ? eng::SettingsStore::DefaultDataDir() : o.dataDir);
   }
 
   game::GameConfig config;

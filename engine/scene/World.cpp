@@ -363,6 +363,7 @@ void World::Tick(double dt) {
   for (size_t i = 0; i < particles_.size(); ++i)  // 7. particles
     if (auto* p = static_cast<ParticleEffect*>(ResolveComp(particles_[i]))) p->Advance(fdt);
   audio_.Advance();
+  store_.RetryPending(clock_.realTime());  // changes a busy settings file held back
   scheduler_.DropOrphans();
   CollectGarbage();
   if (!pendingScene_.empty()) PerformSceneLoad();

@@ -28,11 +28,13 @@ struct HookRow {
   Hook hook;
 };
 
-// The tool-bar hint shows once per tool, so the counters' thresholds fall
-// within each operation (hand 8 tools, arm 9, appendix 13). Opening a settings
-// panel loads an interstitial and closing it shows one; opening the menu's exit
-// panel brings up the overlay. The appendix card of the selection screen is a
-// mode unlocked by a rewarded video.
+// The tool-bar hint shows once per tool button: 8 times in the hand, 7 in the
+// arm, 13 in the appendix. So the hand's counter reaches 3, 5 and 7, the arm's
+// only 4 and 6 (never 8), the appendix's 4, 7, 9 and 13. Opening a settings
+// panel loads an interstitial and closing it shows one, also when it closes
+// by leaving its scene (Home); opening the menu's exit panel brings up the
+// overlay. The appendix card of the selection screen is a mode unlocked by a
+// rewarded video.
 constexpr HookRow kHookRows[] = {
     {"HandScene", "SelectionIndication", Hook::Intercount},
     {"ArmScene", "SelectionIndication", Hook::Intercount2},

@@ -37,9 +37,11 @@ void lockedMode::watchVideo() {
   Handler* ads = Handler::Find();
   if (!ads) return;
   eng::Ref<lockedMode> self(this);
-  // The lock may be gone (another screen) by the time the reward comes.
-  ads->ShowRewardedAdsBoth([self] {
+  // The lock may be gone (the player left the screen while the video played):
+  // the reward is earned all the same, so its key is written without it.
+  ads->ShowRewardedAdsBoth([self, key = Key()] {
     if (lockedMode* lock = self.get()) lock->unlockMode();
+    else eng::W().store().SetInt(key, kUnlocked);
   });
 }
 

@@ -102,12 +102,14 @@ void AnimationController::Stitching_Work_Appendex_Stop2() {
 
 void AnimationController::Sapray1_Work_Appendex_Method() {
   AppendexWorkScript& app = *AppendexWorkScript::instance;
+  app.StitchingBtn1->SetActive(false);  // its seam is done, as the arm's clip hides its button
   FinishStep(app);
   OpenTool(app, 6);
 }
 
 void AnimationController::Siprit1_Work_Appendex_Method() {
   AppendexWorkScript& app = *AppendexWorkScript::instance;
+  app.StitchingBtn2->SetActive(false);
   FinishStep(app);
   OpenTool(app, 8);
 }

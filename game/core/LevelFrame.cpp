@@ -18,6 +18,10 @@ using eng::Vec3;
 
 void LevelFrame::SetButtonEnabled(eng::SceneObject& obj, bool on) { obj.Need<eng::Button>().SetEnabled(on); }
 
+void LevelFrame::ShowTapHint(eng::SceneObject& hint, eng::SceneObject& button) {
+  if (button.Need<eng::Button>().enabled()) hint.SetActive(true);
+}
+
 void LevelFrame::EnableNextButton(int k) {
   SetButtonEnabled(*AllToolBtnOption[k], true);
   SelectionIndication->SetActive(true);
@@ -46,6 +50,8 @@ eng::Step LevelFrame::Delaying1() {
 }
 
 void LevelFrame::ContinueBtn_Method() {
+  // One press ends the intro: a second tap while the panel slides away would start it all again.
+  ContinueBtn1->Need<eng::Button>().interactable = false;
   if (traits_.bloodAndBeltCaption) {
     BloodParticle->Play();
     PlayOnce(&SoundManager::ThingOutSound);

@@ -86,6 +86,9 @@ class LevelFrame : public eng::Behaviour {
   void EnableNextButton(int k);
   // Enables or disables the button component of an object.
   static void SetButtonEnabled(eng::SceneObject& obj, bool on);
+  // Shows a tap hint only while its button still waits for the tap: a quick
+  // child may have tapped it before the tool bar finished scrolling.
+  static void ShowTapHint(eng::SceneObject& hint, eng::SceneObject& button);
 
  protected:
   // Stores this controller in its class's static instance.

@@ -34,6 +34,7 @@ enum class Act {
   Zone2,          // show CircleIndication2
   Zone3,          // show CircleIndication3
   Hint,           // show DragToolIndication[arg]
+  CottonHint,     // show DragToolIndication[arg] while the tray's cotton waits to be taken
   Drag,           // the appendix drag set-up of this tool
   NumberThired,   // the drag behaviour the tool already has hides this level's hints
   OrderLayer,     // log "orderLayer"
@@ -65,7 +66,7 @@ struct ToolRow {
 const ToolRow kTools[AppendexWorkScript::kToolCount] = {
     {Slid::Tool, {660, -265}, 198, {{{Act::Scroll}}}, {{{Act::Zone1}, {Act::Hint, 0}, {Act::Drag}}}},
     {Slid::Tool, {660, -265}, 418, {{{Act::Scroll}}}, {{{Act::ButtonOff}, {Act::Zone1}, {Act::Hint, 1}, {Act::Drag}}}},
-    {Slid::Tray, {660, -365}, 648, {{{Act::Scroll}, {Act::NumberThired}, {Act::Hint, 2}}},
+    {Slid::Tray, {660, -365}, 648, {{{Act::Scroll}, {Act::NumberThired}, {Act::CottonHint, 2}}},
      {{{Act::OrderLayer}, {Act::Plate}, {Act::ButtonOff}, {Act::SmearAreas}}}},
     {Slid::Tool, {660, -365}, 878, {{{Act::Scroll}}}, {{{Act::ButtonOff}, {Act::Zone2}, {Act::Hint, 4}, {Act::Drag}}}},
     {Slid::Tool, {660, -265}, 1108, {{{Act::Scroll}}}, {{{Act::Hint, 5}, {Act::ButtonOff}, {Act::Zone3}, {Act::Drag}}}},
@@ -74,7 +75,7 @@ const ToolRow kTools[AppendexWorkScript::kToolCount] = {
     {Slid::Tool, {660, -165}, 1772, {{{Act::Scroll}}}, {{{Act::ButtonOff}, {Act::Zone3}, {Act::Hint, 8}, {Act::Drag}}}},
     {Slid::Tool, {-345, -251}, 1992, {{{Act::Scroll}}}, {{{Act::ButtonOff}, {Act::HandHint2}}}},
     {Slid::Tray2, {660, -265}, 2192, {{{Act::Scroll}}},
-     {{{Act::OrderLayer}, {Act::Hint, 9}, {Act::NumberThired}, {Act::Plate2}, {Act::ButtonOff}}}},
+     {{{Act::OrderLayer}, {Act::CottonHint, 9}, {Act::NumberThired}, {Act::Plate2}, {Act::ButtonOff}}}},
     {Slid::Tool, {660, -165}, 2412, {{{Act::Zone3}, {Act::Scroll}, {Act::CapSequence2, 11}}}, {{{Act::ButtonOff}}}},
     {Slid::Tool, {660, -165}, 2632, {{{Act::Scroll}}},
      {{{Act::ButtonOff}, {Act::FirstCircle}, {Act::Hint, 13}, {Act::Drag}}}},
@@ -90,6 +91,22 @@ struct Pick {
 };
 
 void RunAll(const Pick& pick, const Do* list, size_t n);
+
+eng::SceneObject& SlidObject(AppendexWorkScript& lv, int tool) {
+  switch (kTools[tool].slid) {
+    case Slid::Tray: return *lv.Tray;
+    case Slid::Tray2: return *lv.Tray2;
+    case Slid::Tool: break;
+  }
+  return *lv.DragTool[tool];
+}
+
+// A quick child may take the cotton while its tray is still sliding or the bar scrolling.
+bool CottonWaits(AppendexWorkScript& lv, int tool) {
+  for (eng::Handle h : SlidObject(lv, tool).children())
+    if (eng::SceneObject* part = eng::W().Resolve(h); part && part->tag == "Cotton") return part->activeSelf();
+  return true;
+}
 
 void Run(const Pick& pick, const Do& d) {
   AppendexWorkScript& lv = *pick.level;
@@ -107,6 +124,9 @@ void Run(const Pick& pick, const Do& d) {
     case Act::Zone2: lv.CircleIndication2->SetActive(true); break;
     case Act::Zone3: lv.CircleIndication3->SetActive(true); break;
     case Act::Hint: lv.DragToolIndication[d.arg]->SetActive(true); break;
+    case Act::CottonHint:
+      if (CottonWaits(lv, pick.tool)) lv.DragToolIndication[d.arg]->SetActive(true);
+      break;
     case Act::Drag: lv.MakeToolDraggable(pick.tool); break;
     case Act::NumberThired: lv.DragTool[pick.tool]->Need<DragScript>().Number = DragToolNumber::Thired; break;
     case Act::OrderLayer: eng::Log::Info("orderLayer"); break;
@@ -116,7 +136,7 @@ void Run(const Pick& pick, const Do& d) {
       for (long i = 0; i < lv.RedScratchobj.Count(); ++i)
         eng::AddComponent<eng::BoxTrigger>(*lv.RedScratchobj[i]).size = {200, 200};
       break;
-    case Act::HandHint2: lv.HandIndication2->SetActive(true); break;
+    case Act::HandHint2: LevelFrame::ShowTapHint(*lv.HandIndication2, *lv.SprintBtn); break;
     case Act::CapSequence1: lv.StartCapSequence(lv.SaprayCap1, pick.tool, d.arg); break;
     case Act::CapSequence2: lv.StartCapSequence(lv.SaprayCap2, pick.tool, d.arg); break;
     case Act::FirstCircle: lv.SkinCircleIndication[0]->SetActive(true); break;
@@ -127,15 +147,6 @@ void Run(const Pick& pick, const Do& d) {
 
 void RunAll(const Pick& pick, const Do* list, size_t n) {
   for (size_t i = 0; i < n; ++i) Run(pick, list[i]);
-}
-
-eng::SceneObject& SlidObject(AppendexWorkScript& lv, int tool) {
-  switch (kTools[tool].slid) {
-    case Slid::Tray: return *lv.Tray;
-    case Slid::Tray2: return *lv.Tray2;
-    case Slid::Tool: break;
-  }
-  return *lv.DragTool[tool];
 }
 
 }  // namespace
@@ -152,6 +163,9 @@ void AppendexWorkScript::ToolMethod(int IndexTool) {
   }
   const Pick pick{eng::Ref<AppendexWorkScript>(this, "AppendexWorkScript"), IndexTool};
   const ToolRow& row = kTools[IndexTool];
+  // A tray's tool can be taken from the moment the tray comes into view: from
+  // then on, pressing it hides this level's drag hints.
+  if (row.slid != Slid::Tool) DragTool[IndexTool]->Need<DragScript>().Number = DragToolNumber::Thired;
   eng::Tween(SlidObject(*this, IndexTool), TweenKind::AnchoredPosition, Vec3(row.slideEnd.x, row.slideEnd.y), kSlide,
              Ease::Linear, 0, [pick] {
                const Do* list = kTools[pick.tool].atSlideEnd.data();

@@ -71,7 +71,7 @@ void ArmWorkScript::ToolArrived(int n) {
   switch (n) {
     case 0:  // the spirit bottle: tapped, never dragged
       DisableButton(*this, 0);
-      HandIndication1->SetActive(true);
+      ShowTapHint(*HandIndication1, *SprintBtn);
       break;
     case 1:  // the tray: its picker is draggable from the scene
       eng::Log::Info("orderLayer");

@@ -81,7 +81,7 @@ void HandWorkScript::ToolMethod(int IndexTool) {
   });
 }
 
-void HandWorkScript::SpiritBottleArrived() { HandIndication1->SetActive(true); }
+void HandWorkScript::SpiritBottleArrived() { ShowTapHint(*HandIndication1, *SprintBtn); }
 
 void HandWorkScript::TrayArrived() {
   eng::Log::Info("orderLayer");

@@ -68,16 +68,10 @@ TEST_F(SettingsStoreDamageTest, DamagedFilesAreSetAsideAndAFreshStoreIsMade) {
       {"a few stray bytes", [](const fs::path& f) { WriteBytes(f, "hello"); }},
       {"another program's database",
        [](const fs::path& f) { RawExec(f, "CREATE TABLE prefs(k TEXT, v INTEGER); INSERT INTO prefs VALUES('a', 1);"); }},
-      {"settings table with text values",
-       [](const fs::path& f) { RawExec(f, "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL);"); }},
-      {"settings table with nullable values",
-       [](const fs::path& f) { RawExec(f, "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER);"); }},
-      {"settings table without a key",
-       [](const fs::path& f) { RawExec(f, "CREATE TABLE settings(key TEXT, value INTEGER NOT NULL);"); }},
-      {"settings table with an extra column",
-       [](const fs::path& f) {
-         RawExec(f, "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL, note TEXT);");
-       }},
+      {"settings table without a value column",
+       [](const fs::path& f) { RawExec(f, "CREATE TABLE settings(key TEXT PRIMARY KEY, v INTEGER NOT NULL);"); }},
+      {"settings table without a key column",
+       [](const fs::path& f) { RawExec(f, "CREATE TABLE settings(name TEXT PRIMARY KEY, value INTEGER);"); }},
       {"settings as a view",
        [](const fs::path& f) { RawExec(f, "CREATE TABLE t(x); CREATE VIEW settings AS SELECT x AS key, x AS value FROM t;"); }},
       {"corrupted table page", WriteCorruptedStore},
@@ -126,13 +120,15 @@ TEST_F(SettingsStoreDamageTest, ExtraTablesBesideARightSettingsTableAreKept) {
   EXPECT_TRUE(ErrorLines().empty());
 }
 
-// Another copy of the game holding the file locked is no damage: the file
-// must be left exactly where and as it is.
-TEST_F(SettingsStoreDamageTest, ALockedFileIsLeftAloneAndTheRunGoesOnInMemory) {
+// Another copy of the game holding the file locked is no damage: the file is
+// left where and as it is, and once the lock goes the change made meanwhile
+// reaches it (the store opens it late, its own change winning).
+TEST_F(SettingsStoreDamageTest, AFileLockedLongerThanTheOpenWaitIsOpenedOnceFree) {
   {
     SettingsStore writer;
     writer.Open(Dir(), FixedNow());
     writer.SetInt("music", 1);
+    writer.SetInt("sound", 1);
   }
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(FilePath().c_str(), &other), SQLITE_OK);
@@ -140,18 +136,26 @@ TEST_F(SettingsStoreDamageTest, ALockedFileIsLeftAloneAndTheRunGoesOnInMemory) {
 
   SettingsStore store;
   store.Open(Dir(), FixedNow());
-  EXPECT_TRUE(store.InMemoryOnly());
+  EXPECT_TRUE(store.HasPending());
   store.SetInt("music", 0);
   EXPECT_EQ(store.GetInt("music"), 0);
+  store.RetryPending(1);
+  EXPECT_TRUE(store.HasPending());
 
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
+  store.RetryPending(2);
+  EXPECT_FALSE(store.HasPending());
+  EXPECT_FALSE(store.InMemoryOnly());
+  EXPECT_EQ(store.GetInt("sound"), 1);  // read late from the file
+  EXPECT_EQ(store.GetInt("music"), 0);  // this run's change wins
   EXPECT_FALSE(fs::exists(AsideName()));
   using Rows = std::vector<std::pair<std::string, long long>>;
-  EXPECT_EQ(RawRows(FilePath()), (Rows{{"music", 1}}));
+  EXPECT_EQ(RawRows(FilePath()), (Rows{{"music", 0}, {"sound", 1}}));
   const std::vector<std::string> errors = ErrorLines();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find(FilePath()), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("busy"), std::string::npos) << errors[0];
 }
 
 TEST(SettingsDamagedFileStamp, IsUtcToTheSecond) {

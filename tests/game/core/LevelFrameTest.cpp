@@ -55,6 +55,28 @@ TEST_P(LevelFrameTest, IntroTimeline) {
   EXPECT_EQ(ErrorCount(), 0) << (Errors().empty() ? "" : Errors()[0]);
 }
 
+// A quick double tap: the continue button is still under the finger as the
+// panel starts to slide away. One press, one chain: on the hand, the first
+// tool's button, picked as soon as it opens, is not opened again.
+TEST_P(LevelFrameTest, ASecondTapOnTheSlidingContinueButtonStartsNothing) {
+  Load(GetParam().scene);
+  RunUntil(8.5);
+  Tap(Obj("ContinueBtn1"));
+  const double press = Now();
+  // Down and up within one frame, where the button is now.
+  const eng::Vec2 at = world->screen().ToScreen(CanvasOf(Obj("ContinueBtn1")));
+  world->QueuePointer({eng::PointerAction::Down, at});
+  world->QueuePointer({eng::PointerAction::Up, at});
+  Step();
+  ASSERT_LT(Now(), press + 0.1);
+  RunUntil(press + 3.5 + kFrame);
+  ASSERT_TRUE(ToolButtonEnabled(0));
+  Tap(Obj("ToolBtn0"));
+  RunFor(2);
+  EXPECT_FALSE(ToolButtonEnabled(0)) << "the picked tool's button stays off";
+  EXPECT_EQ(OneShots("ThingOutSound").size(), 1u);
+}
+
 TEST_P(LevelFrameTest, ContinueOpensThePlayArea) {
   Load(GetParam().scene);
   RunUntil(8.5);
