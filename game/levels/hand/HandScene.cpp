@@ -14,6 +14,7 @@
 #include "game/core/DragScript.h"
 #include "game/core/OperationFrame.h"
 #include "game/core/PulseHint.h"
+#include "game/core/SceneContent.h"
 #include "game/core/ToolBar.h"
 #include "game/core/RubbingRelay.h"
 #include "game/core/StepEffects.h"
@@ -68,7 +69,7 @@ constexpr HintPath kDragHints[] = {
     {{560, -365}, {-110, 5}},     // blue belt onto the wrist
     {{500, -365}, {-380, 15}},    // stitcher onto the cut
     {{640, -385}, {70, 70}},      // ice onto the scratches
-    {{520, -362}, {-528, 45}},    // cream tube onto the first circle
+    {{600, -368}, {-595, 90}},    // cream tube onto the first circle
     {{610, -172}, {5, -5}},       // spray bottle onto its spot
     {{500, -300}, {-380, 5}},     // bandage onto the hand
 };
@@ -100,7 +101,10 @@ void Dress(eng::World& world, eng::SceneIndex& index, HandWorkScript& level) {
   // The picker draws above the tray's front (11) once it dips (14); the tray's front starts level with the tray.
   world.Add<eng::Canvas>(index.Get("Picker")).sortingOrder = 10;
   world.Add<eng::Canvas>(index.Get("TrayPlate")).sortingOrder = 0;
-  index.Get("Stitcher").Need<eng::BoxTrigger>().offset = {-160, 0};
+  // Contact areas run from a tool's working end back to where the finger holds
+  // it, so the tool works both with its tip and with the finger on the target.
+  ReachToGrip(index.Get("Stitcher"), {-200, 0}, {0, 0}, 80);
+  ReachToGrip(index.Get("CollisionObj"), {-40, 0}, {180, 0}, 80);
   index.Get("CollisionObj").Need<eng::Image>().SetEnabled(false);
   index.Get("ArmBandage1").Need<eng::Image>().SetEnabled(false);
 

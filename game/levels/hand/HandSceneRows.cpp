@@ -32,19 +32,20 @@ const ObjectRow kPatientRows[] = {
     {.name = "StitchingBtnIcon", .parent = "StitchingBtn", .sprite = "tool_icon_stitch", .pos = {0, 6}, .size = {140, 140}, .raycast = false},
     {.name = "BlueBelt", .sprite = "hand_belt_on", .pos = {-110, 5}, .size = {240, 420}, .active = false, .raycast = false},
     // Cream blobs grow from nothing when the tube lays them; the spreads take the rubbing.
-    {.name = "CreamBlob1", .sprite = "cream_blob", .pos = {-528, 45}, .size = {100, 75}, .scale = {0, 0}, .raycast = false},
-    {.name = "CreamBlob2", .sprite = "cream_blob", .pos = {-536, -54}, .size = {100, 75}, .scale = {0, 0}, .raycast = false},
-    {.name = "CreamBlob3", .sprite = "cream_blob", .pos = {-296, 0}, .size = {100, 75}, .scale = {0, 0}, .raycast = false},
-    {.name = "CreamBlob4", .sprite = "cream_blob", .pos = {-129, 123}, .size = {100, 75}, .scale = {0, 0}, .raycast = false},
-    {.name = "CreamBlob5", .sprite = "cream_blob", .pos = {25, 38}, .size = {100, 75}, .scale = {0, 0}, .raycast = false},
-    {.name = "CreamBlob6", .sprite = "cream_blob", .pos = {41, -75}, .size = {100, 75}, .scale = {0, 0}, .raycast = false},
+    {.name = "CreamBlob1", .sprite = "cream_blob", .pos = {-595, 90}, .size = {100, 75}, .scale = {0, 0}, .raycast = false},
+    {.name = "CreamBlob2", .sprite = "cream_blob", .pos = {-603, -9}, .size = {100, 75}, .scale = {0, 0}, .raycast = false},
+    {.name = "CreamBlob3", .sprite = "cream_blob", .pos = {-363, 45}, .size = {100, 75}, .scale = {0, 0}, .raycast = false},
+    {.name = "CreamBlob4", .sprite = "cream_blob", .pos = {-196, 168}, .size = {100, 75}, .scale = {0, 0}, .raycast = false},
+    {.name = "CreamBlob5", .sprite = "cream_blob", .pos = {-42, 83}, .size = {100, 75}, .scale = {0, 0}, .raycast = false},
+    {.name = "CreamBlob6", .sprite = "cream_blob", .pos = {-26, -30}, .size = {100, 75}, .scale = {0, 0}, .raycast = false},
     // Small enough that no spread covers a neighbour's centre (the closest circles are 99 px apart).
-    {.name = "WhiteCream1", .sprite = "cream_spread", .pos = {-528, 45}, .size = {128, 96}, .active = false, .alpha = 0},
-    {.name = "WhiteCream2", .sprite = "cream_spread", .pos = {-536, -54}, .size = {128, 96}, .active = false, .alpha = 0},
-    {.name = "WhiteCream3", .sprite = "cream_spread", .pos = {-296, 0}, .size = {128, 96}, .active = false, .alpha = 0},
-    {.name = "WhiteCream4", .sprite = "cream_spread", .pos = {-129, 123}, .size = {128, 96}, .active = false, .alpha = 0},
-    {.name = "WhiteCream5", .sprite = "cream_spread", .pos = {25, 38}, .size = {128, 96}, .active = false, .alpha = 0},
-    {.name = "WhiteCream6", .sprite = "cream_spread", .pos = {41, -75}, .size = {128, 96}, .active = false, .alpha = 0},
+    // The circles sit where the tube's nozzle stands for each dot (its glides, moved by the tube's dock).
+    {.name = "WhiteCream1", .sprite = "cream_spread", .pos = {-595, 90}, .size = {128, 96}, .active = false, .alpha = 0},
+    {.name = "WhiteCream2", .sprite = "cream_spread", .pos = {-603, -9}, .size = {128, 96}, .active = false, .alpha = 0},
+    {.name = "WhiteCream3", .sprite = "cream_spread", .pos = {-363, 45}, .size = {128, 96}, .active = false, .alpha = 0},
+    {.name = "WhiteCream4", .sprite = "cream_spread", .pos = {-196, 168}, .size = {128, 96}, .active = false, .alpha = 0},
+    {.name = "WhiteCream5", .sprite = "cream_spread", .pos = {-42, 83}, .size = {128, 96}, .active = false, .alpha = 0},
+    {.name = "WhiteCream6", .sprite = "cream_spread", .pos = {-26, -30}, .size = {128, 96}, .active = false, .alpha = 0},
     // The finished bandage: on the hand from the start, its picture off until the bandage lands.
     {.name = "ArmBandage1", .sprite = "hand_bandage_on", .pos = {-380, 5}, .size = {700, 420}, .trigger = {360, 300}, .raycast = false},
 };
@@ -56,12 +57,12 @@ const ObjectRow kZoneRows[] = {
     {.name = "IceHint1", .sprite = "hint_ring", .pos = {70, 70}, .size = {150, 150}, .tag = "IceIndication", .trigger = {100, 100}, .active = false, .raycast = false},
     {.name = "IceHint2", .sprite = "hint_ring", .pos = {210, -60}, .size = {150, 150}, .tag = "IceIndication", .trigger = {100, 100}, .active = false, .raycast = false},
     {.name = "IceHint3", .sprite = "hint_ring", .pos = {330, 90}, .size = {150, 150}, .tag = "IceIndication", .trigger = {100, 100}, .active = false, .raycast = false},
-    {.name = "CreamCircle1", .sprite = "hint_ring", .pos = {-528, 45}, .size = {110, 110}, .tag = "SkinCircleIndication", .trigger = {80, 80}, .active = false, .raycast = false},
-    {.name = "CreamCircle2", .sprite = "hint_ring", .pos = {-536, -54}, .size = {110, 110}, .tag = "SkinCircleIndication", .trigger = {80, 80}, .active = false, .raycast = false},
-    {.name = "CreamCircle3", .sprite = "hint_ring", .pos = {-296, 0}, .size = {110, 110}, .tag = "SkinCircleIndication", .trigger = {80, 80}, .active = false, .raycast = false},
-    {.name = "CreamCircle4", .sprite = "hint_ring", .pos = {-129, 123}, .size = {110, 110}, .tag = "SkinCircleIndication", .trigger = {80, 80}, .active = false, .raycast = false},
-    {.name = "CreamCircle5", .sprite = "hint_ring", .pos = {25, 38}, .size = {110, 110}, .tag = "SkinCircleIndication", .trigger = {80, 80}, .active = false, .raycast = false},
-    {.name = "CreamCircle6", .sprite = "hint_ring", .pos = {41, -75}, .size = {110, 110}, .tag = "SkinCircleIndication", .trigger = {80, 80}, .active = false, .raycast = false},
+    {.name = "CreamCircle1", .sprite = "hint_ring", .pos = {-595, 90}, .size = {110, 110}, .tag = "SkinCircleIndication", .trigger = {80, 80}, .active = false, .raycast = false},
+    {.name = "CreamCircle2", .sprite = "hint_ring", .pos = {-603, -9}, .size = {110, 110}, .tag = "SkinCircleIndication", .trigger = {80, 80}, .active = false, .raycast = false},
+    {.name = "CreamCircle3", .sprite = "hint_ring", .pos = {-363, 45}, .size = {110, 110}, .tag = "SkinCircleIndication", .trigger = {80, 80}, .active = false, .raycast = false},
+    {.name = "CreamCircle4", .sprite = "hint_ring", .pos = {-196, 168}, .size = {110, 110}, .tag = "SkinCircleIndication", .trigger = {80, 80}, .active = false, .raycast = false},
+    {.name = "CreamCircle5", .sprite = "hint_ring", .pos = {-42, 83}, .size = {110, 110}, .tag = "SkinCircleIndication", .trigger = {80, 80}, .active = false, .raycast = false},
+    {.name = "CreamCircle6", .sprite = "hint_ring", .pos = {-26, -30}, .size = {110, 110}, .tag = "SkinCircleIndication", .trigger = {80, 80}, .active = false, .raycast = false},
 };
 
 const ObjectRow kToolRows[] = {
@@ -80,8 +81,13 @@ const ObjectRow kToolRows[] = {
     {.name = "Stitcher", .sprite = "tool_stitcher", .pos = kParked, .size = {380, 120}, .tag = "Stitch", .trigger = {80, 80}},
     {.name = "IceCube", .sprite = "hand_ice", .pos = kParked, .size = {200, 180}},
     {.name = "CollisionObj2", .parent = "IceCube", .pos = {-14, -21}, .size = {110, 100}, .trigger = {110, 100}},
-    {.name = "CreamTube", .sprite = "tool_cream_tube", .pos = kParked, .size = {300, 110}},
-    {.name = "CollisionObj3", .parent = "CreamTube", .pos = {-140, 3}, .size = {60, 60}, .trigger = {60, 60}},
+    // The tube hangs from its nozzle: the finger carries the nozzle, the tilt
+    // turns round it, and the glides between dots stand the nozzle on each
+    // circle (the circles lie where those glides end). Its dock keeps the
+    // waiting tube left of the tool bar.
+    {.name = "TubeDock", .pos = {-200, 0}, .size = {10, 10}},
+    {.name = "CreamTube", .parent = "TubeDock", .sprite = "tool_cream_tube", .pos = kParked, .size = {300, 110}, .pivot = {0.0333f, 0.527f}},
+    {.name = "CollisionObj3", .parent = "CreamTube", .size = {60, 60}, .trigger = {60, 60}},  // at the nozzle
     {.name = "SprayBottle", .sprite = "tool_spray_bottle", .pos = kParked, .size = {200, 320}, .tag = "SaprayBottle", .trigger = {160, 240}},
     // The cloud grows out of the nozzle (its pivot is the cloud's right-edge point).
     {.name = "Saprayparticle", .parent = "SprayBottle", .sprite = "spray_cloud", .pos = {-50, 93}, .size = {260, 200}, .scale = {0, 0}, .pivot = {0.97f, 0.5f}, .raycast = false},
