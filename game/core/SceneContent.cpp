@@ -74,7 +74,8 @@ void AddBobbing(eng::World& world, eng::SceneObject& obj, float pixels, float pe
 }
 
 void ReachToGrip(eng::SceneObject& zone, eng::Vec2 tip, eng::Vec2 grip, float thickness) {
-  auto& area = zone.Need<eng::BoxTrigger>();
+  auto* found = zone.Get<eng::BoxTrigger>();
+  auto& area = found ? *found : eng::W().Add<eng::BoxTrigger>(zone);
   area.offset = (tip + grip) * 0.5f;
   area.size = {std::max(std::abs(grip.x - tip.x), thickness), std::max(std::abs(grip.y - tip.y), thickness)};
 }

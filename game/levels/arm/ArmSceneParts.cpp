@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/AnimationController.h"
 #include "game/core/DragScript.h"
+#include "game/core/SceneContent.h"
 #include "game/core/GlideHint.h"
 #include "game/core/PulseHint.h"
 #include "game/core/RubbingRelay.h"
@@ -35,14 +36,18 @@ const char* const kZones[] = {"CollisionObj", "CircleIndication", "CircleIndicat
 
 // Where each drag hint's hand ends: where the finger must be for the tool to touch its target.
 const eng::Vec2 kDragHintGoals[] = {{712, -317}, {-88, -379}, {-213, 26}, {267, -106}, {-43, -4},
-                                    {187, 65},   {-219, 62},  {-173, 11}, {342, 11}};
+                                    {187, 65},   {-523, 124}, {-173, 11}, {342, 11}};
 
-// The tips of the injection and the stitching tool touch their targets, not the whole tool.
+// Tools with a working end touch from that end back to where the finger holds
+// them (zone px from the zone's centre), so both the tip and the finger work.
 struct TipArea {
-  const char* tool;
-  eng::Vec2 size, offset;
+  const char* zone;
+  eng::Vec2 tip, grip;
+  float thickness;
 };
-const TipArea kTipAreas[] = {{"Injection", {60, 60}, {-160, 0}}, {"Stitcher", {80, 80}, {-160, 0}}};
+const TipArea kTipAreas[] = {{"Injection", {-190, 0}, {0, 0}, 60},
+                             {"Stitcher", {-200, 0}, {0, 0}, 80},
+                             {"CollisionObj", {-40, 0}, {180, 0}, 80}};
 
 // Cooled-scratch bursts, by the number of skin scratches left.
 const eng::Vec3 kStarPositions[] = {{3.43f, 0.65f, 0}, {2.22f, -0.60f, 0}, {1.02f, 0.69f, 0}};
@@ -70,11 +75,7 @@ void AddEffects(World& world, SceneIndex& index, ArmWorkScript& level) {
 
 void AddToolParts(World& world, SceneIndex& index, ArmWorkScript& level) {
   for (const char* name : kDragTools) world.Add<eng::CanvasGroup>(index.Get(name));
-  for (const TipArea& tip : kTipAreas) {
-    auto& area = world.Add<eng::BoxTrigger>(index.Get(tip.tool));
-    area.size = tip.size;
-    area.offset = tip.offset;
-  }
+  for (const TipArea& tip : kTipAreas) ReachToGrip(index.Get(tip.zone), tip.tip, tip.grip, tip.thickness);
   for (const char* zone : kZones) world.Add<ArmTriggerScript>(index.Get(zone));
 
   // The picker draws above the tray; the tray's front plate is raised over it on arrival.
