@@ -13,7 +13,8 @@ constexpr float kSlant = kIncisionSlant;
 constexpr eng::Vec2 kPark = kParking;
 
 // Where the tilted tube's nozzle lands for each cream: circle, blob and spread share it.
-constexpr eng::Vec2 kCream0{-240, -78}, kCream1{4, -47}, kCream2{171, 127};
+// Where the tube's nozzle squeezes each cream (its squeeze glides, moved by the tube's dock).
+constexpr eng::Vec2 kCream0{-327, -33}, kCream1{-124, 58}, kCream2{84, 172};
 // The spirit spots along the stitched line.
 constexpr eng::Vec2 kSpot0{-207, -14}, kSpot1{-122, 40}, kSpot2{-38, 94}, kSpot3{47, 148};
 
@@ -122,8 +123,11 @@ const ObjectRow kTools[] = {
     {.name = "SaprayCap2", .parent = "SprayBottle2", .sprite = "appendix_spray2_cap", .pos = {0, 100}, .size = {110, 90}, .raycast = false},
     {.name = "Saprayparticle2", .parent = "SprayBottle2", .sprite = "spray_cloud", .pos = {-50, 93}, .size = {260, 200}, .scale = {0, 0},
      .pivot = {0.97f, 0.5f}, .raycast = false},
-    {.name = "CreamTube", .sprite = "tool_cream_tube", .pos = kPark, .size = {300, 110}},
-    {.name = "CollisionObj3", .parent = "CreamTube", .pos = {-140, 3}, .size = {60, 60}, .trigger = {60, 60}},
+    // The tube hangs from its nozzle: the finger carries the nozzle and the tilts
+    // turn round it; its dock keeps the waiting tube left of the tool bar.
+    {.name = "TubeDock", .pos = {-220, 0}, .size = {10, 10}},
+    {.name = "CreamTube", .parent = "TubeDock", .sprite = "tool_cream_tube", .pos = kPark, .size = {300, 110}, .pivot = {0.0333f, 0.527f}},
+    {.name = "CollisionObj3", .parent = "CreamTube", .size = {60, 60}, .trigger = {60, 60}},  // at the nozzle
     {.name = "BandageTool", .sprite = "tool_bandage", .pos = kPark, .size = {360, 160}},
     {.name = "Bandage1", .parent = "BandageTool", .pos = {-60, -20}, .size = {200, 120}, .trigger = {200, 120}, .active = false},
 };
