@@ -29,8 +29,11 @@ const eng::ObjectRow kRows[] = {
     {.name = "ExitBox", .parent = "ExitPanel", .sprite = "panel_exit", .size = {980, 640}},
     {.name = "ExitTitle", .parent = "ExitBox", .pos = {0, 239}, .size = {760, 110}},
     {.name = "ExitQuestion", .parent = "ExitBox", .pos = {0, 60}, .size = {820, 120}},
-    {.name = "YesBtn", .parent = "ExitBox", .sprite = "btn_yes", .pos = {-170, -130}, .size = {240, 150}},
-    {.name = "NoBtn", .parent = "ExitBox", .sprite = "btn_no", .pos = {170, -130}, .size = {240, 150}},
+    // For a child the big friendly button keeps playing; leaving is the small plain door.
+    {.name = "NoBtn", .parent = "ExitBox", .sprite = "btn_play", .pos = {-40, -110}, .size = {440, 210}},
+    {.name = "NoLabel", .parent = "NoBtn", .pos = {0, -150}, .size = {440, 70}},
+    {.name = "YesBtn", .parent = "ExitBox", .sprite = "btn_exit", .pos = {360, -215}, .size = {140, 140}},
+    {.name = "YesLabel", .parent = "YesBtn", .pos = {0, -95}, .size = {200, 50}},
     {.name = "MenuController", .size = {10, 10}},
 };
 
@@ -44,6 +47,8 @@ void BuildMainMenuScene(eng::World& world) {
   AddTint(world, index.Get("ExitPanel"), kDim);
   AddLabel(world, index.Get("ExitTitle"), "Leave the game?", kTitleSize, kTextLight, true);
   AddLabel(world, index.Get("ExitQuestion"), "Your patients will miss you!", 44, kTextDark);
+  AddLabel(world, index.Get("NoLabel"), "Keep playing!", kButtonTextSize, kTextDark);
+  AddLabel(world, index.Get("YesLabel"), "Leave", 32, kTextDark);
   AddBreathing(world, index.Get("Logo"), 0.02f, 2.6f);
   AddRocking(world, index.Get("Ambeluance"), 1.2f, 0.5f);
   world.Add<PulseHint>(index.Get("PlayBtn")).period = 1.4f;
