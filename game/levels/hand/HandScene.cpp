@@ -58,20 +58,21 @@ constexpr FrameLook kLook{
 const char* const kTools[] = {"SpiritBottle", "Picker", "BlueBeltTool", "Stitcher",
                               "IceCube", "CreamTube", "SprayBottle", "BandageRoll"};
 
-// Drag hints in DragToolIndication order: the fingertip glides from the tool to its target.
+// Drag hints in DragToolIndication order: the fingertip glides from the visible
+// centre of the waiting tool (its dock counted) to the visible centre of its target.
 struct HintPath {
   eng::Vec2 from, to;
 };
 constexpr HintPath kDragHints[] = {
-    {{384, -387}, {600, -303}},   // take the cotton
-    {{384, -387}, {-345, -240}},  // dip it into the spirit
-    {{540, -387}, {-540, -95}},   // rub the red marks
-    {{560, -365}, {-110, 5}},     // blue belt onto the wrist
-    {{500, -365}, {-380, 15}},    // stitcher onto the cut
-    {{640, -385}, {70, 70}},      // ice onto the scratches
+    {{382, -387}, {400, -303}},   // take the cotton
+    {{382, -387}, {-545, -365}},  // dip it into the spirit
+    {{382, -387}, {-540, -95}},   // rub the red marks
+    {{460, -365}, {-110, 5}},     // blue belt onto the wrist
+    {{540, -365}, {-380, 15}},    // stitcher onto the cut
+    {{620, -365}, {70, 70}},      // ice onto the scratches
     {{600, -368}, {-595, 90}},    // cream tube onto the first circle
-    {{610, -172}, {5, -5}},       // spray bottle onto its spot
-    {{500, -300}, {-380, 5}},     // bandage onto the hand
+    {{660, -265}, {5, -5}},       // spray bottle onto its spot
+    {{540, -265}, {-380, 5}},     // bandage onto the hand
 };
 
 
@@ -98,9 +99,14 @@ void Fill(eng::List<eng::SceneObject>& list, const eng::SceneIndex& index, const
 void Dress(eng::World& world, eng::SceneIndex& index, HandWorkScript& level) {
   eng::Canvas& root = index.root->Need<eng::Canvas>();
   for (const char* tool : kTools) world.Add<eng::CanvasGroup>(index.Get(tool));
-  // The picker draws above the tray's front (11) once it dips (14); the tray's front starts level with the tray.
-  world.Add<eng::Canvas>(index.Get("Picker")).sortingOrder = 10;
-  world.Add<eng::Canvas>(index.Get("TrayPlate")).sortingOrder = 0;
+  // Tools draw above the tool bar (9), so one coming out of it is seen whole;
+  // the picker draws above the tray's front (11) once it dips (14); the tray's
+  // front starts level with the tray; hints draw above every tool.
+  for (const char* layered : {"Tray", "Picker", "TrayPlate"}) world.Add<eng::Canvas>(index.Get(layered)).sortingOrder = kToolLayer;
+  for (const char* tool : kTools)
+    if (!index.Get(tool).Get<eng::Canvas>()) world.Add<eng::Canvas>(index.Get(tool)).sortingOrder = kToolLayer;
+  for (const char* hint : {"HandIndication1", "HandIndication2", "HandIndication3"})
+    world.Add<eng::Canvas>(index.Get(hint)).sortingOrder = kHintLayer;
   // Contact areas run from a tool's working end back to where the finger holds
   // it, so the tool works both with its tip and with the finger on the target.
   ReachToGrip(index.Get("Stitcher"), {-200, 0}, {0, 0}, 80);
@@ -149,6 +155,7 @@ void Dress(eng::World& world, eng::SceneIndex& index, HandWorkScript& level) {
   for (size_t i = 0; i < std::size(kDragHints); ++i) {
     eng::SceneObject& hint = index.Get("DragToolIndication" + std::to_string(i));
     hint.SetAnchoredPosition(kDragHints[i].from - hand_clips::kFingertip);
+    world.Add<eng::Canvas>(hint).sortingOrder = kHintLayer;
     world.Add<eng::Animator>(hint).clip = hand_clips::DragHint(kDragHints[i].from, kDragHints[i].to);
   }
 
@@ -206,11 +213,10 @@ void Wire(const eng::SceneIndex& index, HandWorkScript& level) {
   level.Saprayparticle = index.Obj("Saprayparticle");
 }
 
-// The tool strip draws over the tray and the tools waiting beside it, but
-// under the picker while it works (order 14).
+// The tool strip draws under the tools, so a tool coming out of it is seen whole.
 void LayerToolBar(eng::World& world, const eng::SceneIndex& index) {
-  world.Add<eng::Canvas>(index.Get("ToolStrip")).sortingOrder = 12;
-  world.Add<eng::Canvas>(index.Get("ToolView")).sortingOrder = 12;
+  world.Add<eng::Canvas>(index.Get("ToolStrip")).sortingOrder = kToolBarLayer;
+  world.Add<eng::Canvas>(index.Get("ToolView")).sortingOrder = kToolBarLayer;
 }
 
 }  // namespace
