@@ -29,8 +29,9 @@ const ObjectRow kPatientRows[] = {
     {.name = "TowelHint1", .sprite = "arm_towel_hint", .pos = {110, 75}, .size = {180, 180}, .tag = "IceIndication", .trigger = {120, 120}, .active = false, .raycast = false},
     {.name = "TowelHint2", .sprite = "arm_towel_hint", .pos = {240, -65}, .size = {180, 180}, .tag = "IceIndication", .trigger = {120, 120}, .active = false, .raycast = false},
     {.name = "TowelHint3", .sprite = "arm_towel_hint", .pos = {370, 70}, .size = {180, 180}, .tag = "IceIndication", .trigger = {120, 120}, .active = false, .raycast = false},
-    // The injection goes into the inner elbow, the stitches into the cut.
-    {.name = "CircleIndication", .sprite = "hint_ring", .pos = {30, -92}, .size = {160, 160}, .trigger = {140, 140}, .active = false, .raycast = false},
+    // The injection goes into the inner elbow (under its needle where it glides
+    // to in its dock), the stitches into the cut.
+    {.name = "CircleIndication", .sprite = "hint_ring", .pos = {-90, -92}, .size = {160, 160}, .trigger = {140, 140}, .active = false, .raycast = false},
     {.name = "CircleIndication2", .sprite = "hint_ring", .pos = {-280, 10}, .size = {240, 240}, .trigger = {220, 160}, .active = false, .raycast = false},
     {.name = "StitchingObj", .pos = {-280, 10}, .size = {300, 180}},
     {.name = "Stitch1", .parent = "StitchingObj", .sprite = "stitch", .pos = {-66, -12}, .size = {70, 40}, .active = false, .raycast = false},
@@ -70,22 +71,30 @@ const ObjectRow kPatientRows[] = {
 };
 
 // The tools start off screen: the bottle left of the canvas, the rest right of it.
+// Docks shift where a tool rests and parks, so each waiting tool lies whole in
+// the play area left of the tool bar; the bottle and the tray share one, since
+// the picker dips into the bottle from the tray.
 const ObjectRow kToolRows[] = {
-    {.name = "SpiritBottle", .sprite = "tool_spirit_bottle", .pos = {-1300, -365}, .size = {220, 300}, .tag = "Sprint"},
+    {.name = "BottleDock", .pos = {-200, 0}, .size = {10, 10}},
+    {.name = "InjectionDock", .pos = {-120, 0}, .size = {10, 10}},
+    {.name = "StitcherDock", .pos = {-120, 0}, .size = {10, 10}},
+    {.name = "TowelDock", .pos = {-60, 0}, .size = {10, 10}},
+    {.name = "BandageDock", .pos = {-80, 0}, .size = {10, 10}},
+    {.name = "SpiritBottle", .parent = "BottleDock", .sprite = "tool_spirit_bottle", .pos = {-1300, -365}, .size = {220, 300}, .tag = "Sprint"},
     {.name = "Cap", .parent = "SpiritBottle", .sprite = "tool_spirit_cap", .pos = {0, 120}, .size = {120, 80}, .raycast = false},
     {.name = "Dropsparticle", .parent = "SpiritBottle", .pos = {0, 130}, .size = {10, 10}},
     {.name = "SprintBtn", .parent = "SpiritBottle", .pos = {0, -20}, .size = {210, 250}},
-    {.name = "Tray", .sprite = "tray", .pos = {1400, -365}, .size = {520, 260}, .raycast = false},
+    {.name = "Tray", .parent = "BottleDock", .sprite = "tray", .pos = {1400, -365}, .size = {520, 260}, .raycast = false},
     // Behind the picker's tip, so a short move up takes it.
     {.name = "Cotton", .parent = "Tray", .sprite = "cotton_ball", .pos = {-205, 62}, .size = {90, 80}, .tag = "Cotton", .trigger = {80, 80}},
     {.name = "Picker", .parent = "Tray", .sprite = "tool_picker", .pos = {-78, -22}, .size = {420, 110}},
     {.name = "CollisionObj", .parent = "Picker", .sprite = "cotton_ball", .pos = {-180, 0}, .size = {90, 80}, .trigger = {80, 80}},
     {.name = "RedCotton", .parent = "Picker", .sprite = "cotton_red", .pos = {-180, 0}, .size = {90, 80}, .alpha = 0, .raycast = false},
     {.name = "TrayPlate", .parent = "Tray", .sprite = "tray_plate", .pos = {0, -70}, .size = {520, 120}, .raycast = false},
-    {.name = "Injection", .sprite = "arm_injection", .pos = {1400, -265}, .size = {360, 120}, .tag = "Injection"},
+    {.name = "Injection", .parent = "InjectionDock", .sprite = "arm_injection", .pos = {1400, -265}, .size = {360, 120}, .tag = "Injection"},
     {.name = "Plunger", .parent = "Injection", .sprite = "arm_injection_plunger", .pos = {100, 0}, .size = {160, 60}},
-    {.name = "Stitcher", .sprite = "tool_stitcher", .pos = {1400, -265}, .size = {380, 120}, .tag = "Stitch"},
-    {.name = "ColdTowel", .sprite = "arm_cold_towel", .pos = {1400, -265}, .size = {260, 180}},
+    {.name = "Stitcher", .parent = "StitcherDock", .sprite = "tool_stitcher", .pos = {1400, -265}, .size = {380, 120}, .tag = "Stitch"},
+    {.name = "ColdTowel", .parent = "TowelDock", .sprite = "arm_cold_towel", .pos = {1400, -265}, .size = {260, 180}},
     {.name = "CollisionObj2", .parent = "ColdTowel", .pos = {0, -4}, .size = {120, 100}, .trigger = {120, 100}},
     // The tube hangs from its nozzle: the finger carries the nozzle, the tilt
     // turns round it, and the markers lie where its tilts stand the nozzle
@@ -93,25 +102,25 @@ const ObjectRow kToolRows[] = {
     {.name = "TubeDock", .pos = {-220, 0}, .size = {10, 10}},
     {.name = "CreamTube", .parent = "TubeDock", .sprite = "tool_cream_tube", .pos = {1400, -265}, .size = {300, 110}, .pivot = {0.0333f, 0.527f}},
     {.name = "CollisionObj3", .parent = "CreamTube", .size = {60, 60}, .trigger = {60, 60}},  // at the nozzle
-    {.name = "BandageRoll1", .sprite = "arm_bandage_tool", .pos = {1400, -265}, .size = {300, 150}},
+    {.name = "BandageRoll1", .parent = "BandageDock", .sprite = "arm_bandage_tool", .pos = {1400, -265}, .size = {300, 150}},
     {.name = "Bandage1", .parent = "BandageRoll1", .pos = {-50, -20}, .size = {180, 110}, .trigger = {180, 110}, .active = false},
-    {.name = "BandageRoll2", .sprite = "arm_bandage_tool", .pos = {1400, -265}, .size = {300, 150}},
+    {.name = "BandageRoll2", .parent = "BandageDock", .sprite = "arm_bandage_tool", .pos = {1400, -265}, .size = {300, 150}},
     {.name = "Bandage2", .parent = "BandageRoll2", .pos = {-50, -20}, .size = {180, 110}, .trigger = {180, 110}, .active = false},
 };
 
 // Pointing hands: drag hints glide from where a tool waits to its target
-// (kDragHintGoals), tap hints nudge toward their button.
+// (kDragHints), tap hints nudge toward their button.
 const ObjectRow kHintRows[] = {
-    {.name = "DragHint0", .sprite = "point_hand", .pos = {659, -401}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint1", .sprite = "point_hand", .pos = {659, -401}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint2", .sprite = "point_hand", .pos = {815, -401}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint3", .sprite = "point_hand", .pos = {737, -279}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint4", .sprite = "point_hand", .pos = {737, -279}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint5", .sprite = "point_hand", .pos = {737, -279}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint6", .sprite = "point_hand", .pos = {737, -279}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint7", .sprite = "point_hand", .pos = {737, -279}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint8", .sprite = "point_hand", .pos = {737, -279}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "HandIndication1", .sprite = "point_hand", .pos = {-158, -394}, .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint0", .sprite = "point_hand", .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint1", .sprite = "point_hand", .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint2", .sprite = "point_hand", .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint3", .sprite = "point_hand", .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint4", .sprite = "point_hand", .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint5", .sprite = "point_hand", .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint6", .sprite = "point_hand", .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint7", .sprite = "point_hand", .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint8", .sprite = "point_hand", .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "HandIndication1", .parent = "BottleDock", .sprite = "point_hand", .pos = {-158, -394}, .size = {170, 170}, .active = false, .raycast = false},
     {.name = "HandIndication2", .sprite = "point_hand", .pos = {-98, -274}, .size = {170, 170}, .active = false, .raycast = false},
     {.name = "HandIndication3", .sprite = "point_hand", .pos = {-303, 65}, .size = {170, 170}, .active = false, .raycast = false},
 };

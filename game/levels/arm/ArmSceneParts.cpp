@@ -34,9 +34,22 @@ const char* const kDragTools[] = {"SpiritBottle", "Picker", "Injection", "Stitch
 const char* const kZones[] = {"CollisionObj", "CircleIndication", "CircleIndication2", "CollisionObj2",
                               "CollisionObj3", "Bandage1", "Bandage2"};
 
-// Where each drag hint's hand ends: where the finger must be for the tool to touch its target.
-const eng::Vec2 kDragHintGoals[] = {{712, -317}, {-88, -379}, {-213, 26}, {267, -106}, {-43, -4},
-                                    {187, 65},   {-523, 124}, {-173, 11}, {342, 11}};
+// Each drag hint's fingertip glides from the visible centre of the waiting tool
+// (its dock counted) to the visible centre of its target, where a finger goes.
+struct HintPath {
+  eng::Vec2 from, to;
+};
+const HintPath kDragHints[] = {
+    {{382, -387}, {255, -303}},   // take the cotton
+    {{382, -387}, {-545, -365}},  // dip it into the spirit
+    {{382, -387}, {-470, 40}},    // wipe the red scratches
+    {{540, -265}, {-90, -92}},    // injection into the elbow
+    {{540, -265}, {-280, 10}},    // stitcher onto the cut
+    {{600, -265}, {110, 75}},     // cold towel onto the first scratch
+    {{580, -268}, {-523, 124}},   // cream tube onto the first marker
+    {{580, -265}, {-300, 5}},     // first bandage
+    {{580, -265}, {215, 5}},      // second bandage
+};
 
 // Tools with a working end touch from that end back to where the finger holds
 // them (zone px from the zone's centre), so both the tip and the finger work.
@@ -104,8 +117,11 @@ void AddToolParts(World& world, SceneIndex& index, ArmWorkScript& level) {
 }
 
 void AddHints(World& world, SceneIndex& index) {
-  for (int i = 0; i < static_cast<int>(std::size(kDragHintGoals)); ++i)
-    world.Add<GlideHint>(index.Get(Nth("DragHint", i))).to = kDragHintGoals[i];
+  for (int i = 0; i < static_cast<int>(std::size(kDragHints)); ++i) {
+    eng::SceneObject& hint = index.Get(Nth("DragHint", i));
+    hint.SetAnchoredPosition(kDragHints[i].from - kPointingFingertip);
+    world.Add<GlideHint>(hint).to = kDragHints[i].to - kPointingFingertip;
+  }
   for (int i = 1; i <= 3; ++i) world.Add<PulseHint>(index.Get(Nth("HandIndication", i))).mode = PulseHint::Mode::Nudge;
   for (const char* ring : {"CircleIndication", "CircleIndication2"}) world.Add<PulseHint>(index.Get(ring));
   for (int i = 1; i <= 6; ++i) world.Add<PulseHint>(index.Get(Nth("CreamMarker", i)));
