@@ -51,9 +51,9 @@ const TipArea kTips[] = {{"PinkPenObj", {-152, 0}},     {"Scalpel1", {-150, 0}},
                          {"ArmBandage1", {0, -140}}};
 
 // Where each drag hint's hand glides: where the finger must be for the tool's tip to touch its target.
-const eng::Vec2 kDragHintGoals[15] = {{289, 53},  {147, 53},   {692, -309}, {157, 53},  {-70, 180},
-                                      {147, 53},  {157, 53},   {-3, 53},    {157, 53},  {712, -209},
-                                      {50, -28},  {-3, 53},    {-88, -265}, {-23, -95}, {127, -37}};
+const eng::Vec2 kDragHintGoals[15] = {{289, 53},  {147, 53},   {332, -309}, {157, 53},  {-70, 180},
+                                      {147, 53},  {157, 53},   {-3, 53},    {157, 53},  {332, -209},
+                                      {50, -28},  {-3, 53},    {-288, -265}, {-250, -47}, {127, -37}};
 
 std::string Nth(const char* base, int i) { return base + std::to_string(i); }
 
