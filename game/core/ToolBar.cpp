@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/LevelFrame.h"
-#include "game/core/PulseHint.h"
+#include "game/core/HintLooks.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void BuildToolBar(eng::World& world, eng::SceneIndex& index, LevelFrame& level, 
   };
   eng::BuildMore(world, index, frame);
   world.Add<eng::RectMask>(index.Get("ToolView"));
-  world.Add<PulseHint>(index.Get("SelectionIndication")).mode = PulseHint::Mode::Nudge;
+  MakeTapHint(world, index.Get("SelectionIndication"));
 
   eng::SceneObject& content = index.Get("ToolsContent");
   for (size_t i = 0; i < buttons.size(); ++i) {

@@ -13,6 +13,7 @@
 #include "game/core/AnimationController.h"
 #include "game/core/DragScript.h"
 #include "game/core/GlideHint.h"
+#include "game/core/HintLooks.h"
 #include "game/core/PulseHint.h"
 #include "game/core/RubbingRelay.h"
 #include "game/core/StepEffects.h"
@@ -54,6 +55,11 @@ const TipArea kTips[] = {{"PinkPenObj", {-152, 0}},     {"Scalpel1", {-150, 0}},
 const eng::Vec2 kDragHintGoals[15] = {{289, 53},  {147, 53},   {332, -309}, {157, 53},  {-70, 180},
                                       {147, 53},  {157, 53},   {-3, 53},    {157, 53},  {332, -209},
                                       {50, -28},  {-3, 53},    {-288, -265}, {-250, -47}, {127, -37}};
+
+// The tool each drag hint's hand carries a faint copy of, in hint order.
+const char* const kHintTools[15] = {"PinkPenObj",    "Scalpel1",     "CottonForceps", "CottonForceps", "ScissorObjDrag",
+                                    "Scalpel2",      "InnerStitcher", "SprayBottle1", "SkinStitcher",  "Picker",
+                                    "Picker",        "SprayBottle2", "Picker",        "CreamTube",     "BandageTool"};
 
 std::string Nth(const char* base, int i) { return base + std::to_string(i); }
 
@@ -132,8 +138,11 @@ void AddHints(World& world, SceneIndex& index) {
   for (int i = 0; i < 15; ++i) {
     const std::string name = i == 10 ? "DragHint10Hand" : Nth("DragHint", i);
     world.Add<GlideHint>(index.Get(name)).to = kDragHintGoals[i];
+    AddToolGhost(world, index.Get(name), index.Get(kHintTools[i]));
   }
-  for (int i = 1; i <= 5; ++i) world.Add<PulseHint>(index.Get(Nth("HandIndication", i))).mode = PulseHint::Mode::Nudge;
+  // The opening and stitch buttons and the bottle are tapped; the creams are rubbed.
+  for (int i = 1; i <= 4; ++i) MakeTapHint(world, index.Get(Nth("HandIndication", i)));
+  world.Add<PulseHint>(index.Get("HandIndication5")).mode = PulseHint::Mode::Nudge;
   for (const char* ring : {"CircleIndication1", "CircleIndication2", "CircleIndication3"}) world.Add<PulseHint>(index.Get(ring));
   for (int i = 0; i < 3; ++i) world.Add<PulseHint>(index.Get(Nth("CreamCircle", i)));
   for (int i = 0; i < 4; ++i) world.Add<PulseHint>(index.Get(Nth("SpotRing", i)));

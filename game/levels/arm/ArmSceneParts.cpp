@@ -14,6 +14,7 @@
 #include "game/core/DragScript.h"
 #include "game/core/SceneContent.h"
 #include "game/core/GlideHint.h"
+#include "game/core/HintLooks.h"
 #include "game/core/PulseHint.h"
 #include "game/core/RubbingRelay.h"
 #include "game/core/StepEffects.h"
@@ -38,17 +39,18 @@ const char* const kZones[] = {"CollisionObj", "CircleIndication", "CircleIndicat
 // (its dock counted) to the visible centre of its target, where a finger goes.
 struct HintPath {
   eng::Vec2 from, to;
+  const char* tool;  // the tool whose faint copy the hand carries
 };
 const HintPath kDragHints[] = {
-    {{382, -387}, {255, -303}},   // take the cotton
-    {{382, -387}, {-545, -365}},  // dip it into the spirit
-    {{382, -387}, {-470, 40}},    // wipe the red scratches
-    {{540, -265}, {-90, -92}},    // injection into the elbow
-    {{540, -265}, {-280, 10}},    // stitcher onto the cut
-    {{600, -265}, {110, 75}},     // cold towel onto the first scratch
-    {{580, -268}, {-523, 124}},   // cream tube onto the first marker
-    {{580, -265}, {-300, 5}},     // first bandage
-    {{580, -265}, {215, 5}},      // second bandage
+    {{382, -387}, {255, -303}, "Picker"},   // take the cotton
+    {{382, -387}, {-545, -365}, "Picker"},  // dip it into the spirit
+    {{382, -387}, {-470, 40}, "Picker"},    // wipe the red scratches
+    {{540, -265}, {-90, -92}, "Injection"},    // injection into the elbow
+    {{540, -265}, {-280, 10}, "Stitcher"},    // stitcher onto the cut
+    {{600, -265}, {110, 75}, "ColdTowel"},     // cold towel onto the first scratch
+    {{580, -268}, {-523, 124}, "CreamTube"},   // cream tube onto the first marker
+    {{580, -265}, {-300, 5}, "BandageRoll1"},     // first bandage
+    {{580, -265}, {215, 5}, "BandageRoll2"},      // second bandage
 };
 
 // Tools with a working end touch from that end back to where the finger holds
@@ -121,8 +123,11 @@ void AddHints(World& world, SceneIndex& index) {
     eng::SceneObject& hint = index.Get(Nth("DragHint", i));
     hint.SetAnchoredPosition(kDragHints[i].from - kPointingFingertip);
     world.Add<GlideHint>(hint).to = kDragHints[i].to - kPointingFingertip;
+    AddToolGhost(world, hint, index.Get(kDragHints[i].tool));
   }
-  for (int i = 1; i <= 3; ++i) world.Add<PulseHint>(index.Get(Nth("HandIndication", i))).mode = PulseHint::Mode::Nudge;
+  MakeTapHint(world, index.Get("HandIndication1"));  // tap the bottle open
+  MakeTapHint(world, index.Get("HandIndication2"));  // tap the stitch button
+  world.Add<PulseHint>(index.Get("HandIndication3")).mode = PulseHint::Mode::Nudge;  // rub the creams
   for (const char* ring : {"CircleIndication", "CircleIndication2"}) world.Add<PulseHint>(index.Get(ring));
   for (int i = 1; i <= 6; ++i) world.Add<PulseHint>(index.Get(Nth("CreamMarker", i)));
   auto& title = world.Add<eng::Text>(index.Get("BlueBarTitle"));

@@ -12,6 +12,7 @@
 #include "game/Scenes.h"
 #include "game/core/AnimationController.h"
 #include "game/core/DragScript.h"
+#include "game/core/HintLooks.h"
 #include "game/core/OperationFrame.h"
 #include "game/core/PulseHint.h"
 #include "game/core/SceneContent.h"
@@ -62,17 +63,18 @@ const char* const kTools[] = {"SpiritBottle", "Picker", "BlueBeltTool", "Stitche
 // centre of the waiting tool (its dock counted) to the visible centre of its target.
 struct HintPath {
   eng::Vec2 from, to;
+  const char* tool;  // the tool whose faint copy the hand carries
 };
 constexpr HintPath kDragHints[] = {
-    {{382, -387}, {400, -303}},   // take the cotton
-    {{382, -387}, {-545, -365}},  // dip it into the spirit
-    {{382, -387}, {-540, -95}},   // rub the red marks
-    {{460, -365}, {-110, 5}},     // blue belt onto the wrist
-    {{540, -365}, {-380, 15}},    // stitcher onto the cut
-    {{620, -365}, {70, 70}},      // ice onto the scratches
-    {{600, -368}, {-595, 90}},    // cream tube onto the first circle
-    {{660, -265}, {5, -5}},       // spray bottle onto its spot
-    {{540, -265}, {-380, 5}},     // bandage onto the hand
+    {{382, -387}, {400, -303}, "Picker"},   // take the cotton
+    {{382, -387}, {-545, -365}, "Picker"},  // dip it into the spirit
+    {{382, -387}, {-540, -95}, "Picker"},   // rub the red marks
+    {{460, -365}, {-110, 5}, "BlueBeltTool"},     // blue belt onto the wrist
+    {{540, -365}, {-380, 15}, "Stitcher"},    // stitcher onto the cut
+    {{620, -365}, {70, 70}, "IceCube"},      // ice onto the scratches
+    {{600, -368}, {-595, 90}, "CreamTube"},    // cream tube onto the first circle
+    {{660, -265}, {5, -5}, "SprayBottle"},       // spray bottle onto its spot
+    {{540, -265}, {-380, 5}, "BandageRoll"},     // bandage onto the hand
 };
 
 
@@ -151,11 +153,14 @@ void Dress(eng::World& world, eng::SceneIndex& index, HandWorkScript& level) {
   AddEach(world, index, pulse, "CircleIndication", "CircleIndication2", "CircleIndication3", "IceHint1", "IceHint2",
           "IceHint3", "CreamCircle1", "CreamCircle2", "CreamCircle3", "CreamCircle4", "CreamCircle5", "CreamCircle6");
   auto nudge = [](eng::World& w, eng::SceneObject& o) { w.Add<PulseHint>(o).mode = PulseHint::Mode::Nudge; };
-  AddEach(world, index, nudge, "HandIndication1", "HandIndication2", "HandIndication3");
+  AddEach(world, index, nudge, "HandIndication3");  // rubbing the creams
+  MakeTapHint(world, index.Get("HandIndication1"));  // tap the bottle open
+  MakeTapHint(world, index.Get("HandIndication2"));  // tap the stitch button
   for (size_t i = 0; i < std::size(kDragHints); ++i) {
     eng::SceneObject& hint = index.Get("DragToolIndication" + std::to_string(i));
     hint.SetAnchoredPosition(kDragHints[i].from - hand_clips::kFingertip);
     world.Add<eng::Canvas>(hint).sortingOrder = kHintLayer;
+    AddToolGhost(world, hint, index.Get(kDragHints[i].tool));
     world.Add<eng::Animator>(hint).clip = hand_clips::DragHint(kDragHints[i].from, kDragHints[i].to);
   }
 
