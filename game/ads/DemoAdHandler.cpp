@@ -52,8 +52,25 @@ const char* AdPositionName(AdPosition position) { return RowOf(position).name; }
 void DemoAdHandler::LoadInterstitialAd() { eng::Log::Info("ad: interstitial loaded"); }
 
 void DemoAdHandler::ShowInterstitialAd() {
-  eng::Log::Info("ad: interstitial shown");
-  Interstitial->SetActive(true);
+  eng::Ref<DemoAdHandler> self(this);
+  Present([self] {
+    eng::Log::Info("ad: interstitial shown");
+    self->Interstitial->SetActive(true);
+  });
+}
+
+void DemoAdHandler::Present(std::function<void()> show) {
+  if (!eng::W().pointer().down()) {
+    show();
+    return;
+  }
+  eng::W().StartStep(*this, WhenFingerLifts(std::move(show)));
+}
+
+eng::Step DemoAdHandler::WhenFingerLifts(std::function<void()> show) {
+  const double until = eng::W().clock().realTime() + kFingerWaitSeconds;
+  while (eng::W().pointer().down() && eng::W().clock().realTime() < until) co_await eng::NextFrame();
+  show();
 }
 
 void DemoAdHandler::ShowMediumBanner(AdPosition position) {
@@ -83,11 +100,15 @@ void DemoAdHandler::ShowRewardedAdsBoth(std::function<void()> reward) {
     eng::Log::Info("ad: rewarded video already playing");
     return;
   }
-  eng::Log::Info("ad: rewarded video shown");
-  reward_ = std::move(reward);
-  rewardGranted_ = false;
-  Rewarded->SetActive(true);
-  eng::W().StartStep(*this, PlayVideo(++videoRun_));
+  eng::Ref<DemoAdHandler> self(this);
+  Present([self, reward = std::move(reward)]() mutable {
+    DemoAdHandler& ads = *self;
+    eng::Log::Info("ad: rewarded video shown");
+    ads.reward_ = std::move(reward);
+    ads.rewardGranted_ = false;
+    ads.Rewarded->SetActive(true);
+    eng::W().StartStep(ads, ads.PlayVideo(++ads.videoRun_));
+  });
 }
 
 // ---------------------------------------------------------------- on screen

@@ -218,6 +218,7 @@ struct Autoplay::Runner {
         [[fallthrough]];
       }
       case Phase::Moving: {
+        if (PressLost(Reacted(g))) return;
         eng::Vec2 goal;
         if (!Goal(g, goal)) {
           Release();
@@ -233,6 +234,7 @@ struct Autoplay::Runner {
         return;
       }
       case Phase::Holding: {
+        if (PressLost(Reacted(g))) return;
         // A target that does not react to the tool held on its visible centre
         // is a step a child could not do: the step's time runs out and the route fails.
         if (Reacted(g)) {
@@ -254,6 +256,21 @@ struct Autoplay::Runner {
     phase = Phase::Releasing;
   }
 
+  // Something that covered the screen ended the press (an ad came up): like a
+  // child, the bot lifts its finger and, unless the gesture had already done
+  // its work, starts it again once it can.
+  bool PressLost(bool done) {
+    if (world.pointer().down()) return false;
+    if (done) Next();
+    else phase = Phase::Ready;
+    return true;
+  }
+
+  bool RubbedIn(const Gesture& g) {
+    eng::SceneObject* obj = Find(g.object);
+    return !obj || !eng::NearestTaking(obj, eng::kPointerDrag | eng::kPointerDragOver);
+  }
+
   void Rub(const Gesture& g) {
     switch (phase) {
       case Phase::Ready: {
@@ -269,6 +286,7 @@ struct Autoplay::Runner {
         return;
       }
       case Phase::Moving: {
+        if (PressLost(RubbedIn(g))) return;
         if (Now() - phaseStart + 1e-9 >= g.seconds) {
           Release();
           return;

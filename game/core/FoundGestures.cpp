@@ -30,6 +30,11 @@ eng::BoxTrigger* LiveTrigger(const eng::SceneObject& obj) {
 // The finger's goal: the visible centre of the target (where its hint points).
 bool Goal(eng::World& w, const eng::SceneObject& target, eng::Vec2& goal) { return VisibleCentre(w, target, goal); }
 
+// The target reacted: it went away or lost its area, or the tool can no longer be dragged.
+bool Reacted(eng::SceneObject* tool, eng::SceneObject* target) {
+  return !tool || !target || !LiveTrigger(*target) || !eng::NearestTaking(tool, eng::kPointerDrag);
+}
+
 }  // namespace
 
 void BotFinger::Queue(eng::World& w, int action, eng::Vec2 canvas) {
@@ -60,6 +65,11 @@ bool BotFinger::Tap(eng::World& w, eng::SceneObject* button) {
 }
 
 bool BotFinger::Drag(eng::World& w, eng::SceneObject* tool, eng::SceneObject* target, double seconds) {
+  if ((phase_ == Phase::Moving || phase_ == Phase::Holding) && !w.pointer().down()) {
+    // An ad that came up ended the press: done if the target had reacted, else start again.
+    phase_ = Phase::Ready;
+    return Reacted(tool, target);
+  }
   switch (phase_) {
     case Phase::Ready: {
       // Wait until the target can be touched and the tool has come to rest.
@@ -83,16 +93,12 @@ bool BotFinger::Drag(eng::World& w, eng::SceneObject* tool, eng::SceneObject* ta
       ++frame_;
       const float t = static_cast<float>(frame_) / static_cast<float>(frames_);
       Queue(w, static_cast<int>(eng::PointerAction::Move), from_ + (goal - from_) * t);
-      if (frame_ >= frames_) {
-        phase_ = Phase::Holding;
-      }
+      if (frame_ >= frames_) phase_ = Phase::Holding;
       return false;
     }
     case Phase::Holding: {
-      // The target reacted: it went away or lost its area, or the tool can no longer be dragged.
-      const bool reacted = !tool || !target || !LiveTrigger(*target) || !eng::NearestTaking(tool, eng::kPointerDrag);
       // No reaction at the target's visible centre: the finger stays, and the step's time runs out.
-      if (reacted) {
+      if (Reacted(tool, target)) {
         Queue(w, static_cast<int>(eng::PointerAction::Up), finger_);
         phase_ = Phase::Releasing;
         return false;
