@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "game/ads/AdCards.h"
 
@@ -148,12 +149,41 @@ bool DemoAdHandler::VideoCountingDown() const {
 void DemoAdHandler::CloseInterstitial() { Interstitial->SetActive(false); }
 
 void DemoAdHandler::CloseRewarded() {
+  const bool early = VideoCountingDown();
   ++videoRun_;  // ends a countdown still running: an early close earns nothing
   reward_ = nullptr;
   Rewarded->SetActive(false);
+  if (!early) return;
+  TooSoon->SetActive(true);
+  eng::W().StartStep(*this, ShowTooSoon(videoRun_));
+}
+
+eng::Step DemoAdHandler::ShowTooSoon(int run) {
+  co_await eng::RealSeconds(kTooSoonSeconds);
+  // A new video since then has its own notice to give.
+  if (run == videoRun_) TooSoon->SetActive(false);
 }
 
 // ---------------------------------------------------------------- content
+
+namespace {
+
+// A small video picture over a bar that is only partly filled, its star at the
+// far end: the reward waits at the end of the video. Touches pass through it.
+eng::SceneObject& BuildTooSoonNotice(eng::World& world, eng::SceneObject& layer) {
+  eng::SceneObject& notice = AdPicture(world, layer, "RewardedAdTooSoon", "ad_video", {0, 0}, {960, 540}, false);
+  AdPicture(world, notice, "RewardedAdTooSoonBar", "bar_back", {0, -120}, {640, 60}, false);
+  eng::SceneObject& fill = AdPicture(world, notice, "RewardedAdTooSoonFill", "bar_fill", {0, -120}, {620, 44}, false);
+  auto& part = fill.Need<eng::Image>();
+  part.fillMethod = eng::FillMethod::Horizontal;
+  part.SetFillAmount(0.35f);
+  AdPicture(world, notice, "RewardedAdTooSoonStar", "star", {340, -120}, {110, 110}, false);
+  AdLabel(world, notice, "RewardedAdTooSoonText", "Watch it to the end for the reward!", {0, -200}, {880, 70}, 44);
+  notice.SetActive(false);
+  return notice;
+}
+
+}  // namespace
 
 DemoAdHandler& PlaceDemoAdHandler(eng::World& world) {
   eng::SceneObject& layer = AdLayer(world, "AdHandler", kAdFacadeLayer);
@@ -186,6 +216,7 @@ DemoAdHandler& PlaceDemoAdHandler(eng::World& world) {
   ads.Interstitial = inter.screen;
   ads.InterstitialClose = inter.close;
   ads.Rewarded = video.screen;
+  ads.TooSoon = &BuildTooSoonNotice(world, layer);
   ads.RewardedClose = video.close;
   ads.Countdown = &countdown;
   return ads;
