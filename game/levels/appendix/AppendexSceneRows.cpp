@@ -79,10 +79,8 @@ const ObjectRow kPatient[] = {
     // Tap buttons: opening and closing the incision, and the two stitchings.
     {.name = "AppendexAppendexCuttingBtn", .sprite = "tool_slot", .pos = {-800, -330}, .size = {200, 200}},
     {.name = "OpeningIcon", .parent = "AppendexAppendexCuttingBtn", .sprite = "appendix_icon_open", .pos = {0, 6}, .size = {160, 160}, .raycast = false},
-    {.name = "StitchingBtn1", .sprite = "tool_slot", .pos = {-580, -330}, .size = {200, 200}, .active = false},
-    {.name = "StitchingIcon1", .parent = "StitchingBtn1", .sprite = "tool_icon_stitch", .pos = {0, 6}, .size = {160, 160}, .raycast = false},
-    {.name = "StitchingBtn2", .sprite = "tool_slot", .pos = {-580, -330}, .size = {200, 200}, .active = false},
-    {.name = "StitchingIcon2", .parent = "StitchingBtn2", .sprite = "tool_icon_stitch", .pos = {0, 6}, .size = {160, 160}, .raycast = false},
+    {.name = "StitchingBtn1", .sprite = "btn_stitch", .pos = {-580, -330}, .size = {200, 200}, .active = false},
+    {.name = "StitchingBtn2", .sprite = "btn_stitch", .pos = {-580, -330}, .size = {200, 200}, .active = false},
     {.name = "Taskparticle", .pos = C, .size = {10, 10}},
     {.name = "BlueBar", .sprite = "banner", .pos = {39, 462}, .size = {980, 240}, .scale = {0.55f, 0.55f}, .raycast = false},
     {.name = "BlueBarTitle", .parent = "BlueBar", .pos = {0, 18}, .size = {760, 110}},

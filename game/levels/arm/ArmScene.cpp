@@ -39,8 +39,7 @@ const ObjectRow kPatientRows[] = {
     {.name = "Stitch3", .parent = "StitchingObj", .sprite = "stitch", .pos = {22, 4}, .size = {70, 40}, .active = false, .raycast = false},
     {.name = "Stitch4", .parent = "StitchingObj", .sprite = "stitch", .pos = {66, 12}, .size = {70, 40}, .active = false, .raycast = false},
     {.name = "StitchNeedle", .parent = "StitchingObj", .sprite = "tool_stitcher", .pos = {96, 36}, .size = {380, 120}, .active = false, .raycast = false},
-    {.name = "StitchingBtn", .parent = "StitchingObj", .sprite = "tool_slot", .pos = {0, -270}, .size = {200, 200}, .active = false},
-    {.name = "StitchingBtnIcon", .parent = "StitchingBtn", .sprite = "tool_icon_stitch", .pos = {0, 6}, .size = {160, 160}, .raycast = false},
+    {.name = "StitchingBtn", .parent = "StitchingObj", .sprite = "btn_stitch", .pos = {0, -270}, .size = {200, 200}, .active = false},
     // The cream markers, in the order the tube takes them: where its tilted tip lands.
     {.name = "CreamMarker1", .sprite = "hint_ring", .pos = {-523, 124}, .size = {130, 130}, .tag = "SkinCircleIndication", .trigger = {100, 100}, .active = false, .raycast = false},
     {.name = "CreamMarker2", .sprite = "hint_ring", .pos = {-567, -5}, .size = {130, 130}, .tag = "SkinCircleIndication", .trigger = {100, 100}, .active = false, .raycast = false},

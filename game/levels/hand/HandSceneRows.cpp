@@ -28,8 +28,7 @@ const ObjectRow kPatientRows[] = {
     {.name = "Stitch3", .parent = "StitchingObj", .sprite = "stitch", .pos = {23, 5}, .size = {70, 40}, .active = false, .rotation = 12, .raycast = false},
     {.name = "Stitch4", .parent = "StitchingObj", .sprite = "stitch", .pos = {69, 15}, .size = {70, 40}, .active = false, .rotation = 12, .raycast = false},
     // The stitch button belongs to the stitches, so their clip can put it away after the last one.
-    {.name = "StitchingBtn", .parent = "StitchingObj", .sprite = "tool_slot", .pos = {0, -315}, .size = {180, 180}, .active = false},
-    {.name = "StitchingBtnIcon", .parent = "StitchingBtn", .sprite = "tool_icon_stitch", .pos = {0, 6}, .size = {140, 140}, .raycast = false},
+    {.name = "StitchingBtn", .parent = "StitchingObj", .sprite = "btn_stitch", .pos = {0, -315}, .size = {180, 180}, .active = false},
     {.name = "BlueBelt", .sprite = "hand_belt_on", .pos = {-110, 5}, .size = {240, 420}, .active = false, .raycast = false},
     // Cream blobs grow from nothing when the tube lays them; the spreads take the rubbing.
     {.name = "CreamBlob1", .sprite = "cream_blob", .pos = {-595, 90}, .size = {100, 75}, .scale = {0, 0}, .raycast = false},
@@ -106,7 +105,7 @@ const ObjectRow kToolRows[] = {
 
 const ObjectRow kHintRows[] = {
     {.name = "HandIndication1", .parent = "BottleDock", .sprite = "point_hand", .pos = {-148, -354}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "HandIndication2", .sprite = "point_hand", .pos = {-203, -314}, .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "HandIndication2", .sprite = "point_hand", .pos = {-263, -314}, .size = {170, 170}, .active = false, .raycast = false},
     {.name = "HandIndication3", .sprite = "point_hand", .pos = {-219, -14}, .size = {170, 170}, .active = false, .raycast = false},
     {.name = "DragToolIndication0", .sprite = "point_hand", .size = {150, 150}, .active = false, .raycast = false},
     {.name = "DragToolIndication1", .sprite = "point_hand", .size = {150, 150}, .active = false, .raycast = false},
@@ -119,9 +118,10 @@ const ObjectRow kHintRows[] = {
     {.name = "DragToolIndication8", .sprite = "point_hand", .size = {150, 150}, .active = false, .raycast = false},
     {.name = "Taskparticle", .pos = {-300, 40}, .size = {10, 10}},
     {.name = "Dropsparticle", .parent = "BottleDock", .pos = {-345, -235}, .size = {10, 10}},
-    // The worried patient watches from the top until the bandage goes on.
+    // The worried patient watches from the top all through; the bar it used to
+    // sit on still slides away when the bandage tool comes.
     {.name = "BlueBar", .pos = {39, 430}, .size = {300, 200}},
-    {.name = "BlueBarFace", .parent = "BlueBar", .sprite = "patient_worried", .size = {200, 200}, .raycast = false},
+    {.name = "BlueBarFace", .sprite = "patient_worried", .pos = {39, 430}, .size = {200, 200}, .raycast = false},
 };
 
 }  // namespace
