@@ -35,13 +35,8 @@ const char* const kDragTools[] = {"SpiritBottle", "Picker", "Injection", "Stitch
 const char* const kZones[] = {"CollisionObj", "CircleIndication", "CircleIndication2", "CollisionObj2",
                               "CollisionObj3", "Bandage1", "Bandage2"};
 
-// Each drag hint's fingertip glides from the visible centre of the waiting tool
-// (its dock counted) to the visible centre of its target, where a finger goes.
-struct HintPath {
-  eng::Vec2 from, to;
-  const char* tool;  // the tool whose faint copy the hand carries
-};
-const HintPath kDragHints[] = {
+// Drag hints in DragToolIndication order (the waiting tools' docks counted).
+const DragHintPath kDragHints[] = {
     {{382, -387}, {255, -303}, "Picker"},   // take the cotton
     {{382, -387}, {-545, -365}, "Picker"},  // dip it into the spirit
     {{382, -387}, {-470, 40}, "Picker"},    // wipe the red scratches

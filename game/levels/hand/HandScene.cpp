@@ -59,13 +59,8 @@ constexpr FrameLook kLook{
 const char* const kTools[] = {"SpiritBottle", "Picker", "BlueBeltTool", "Stitcher",
                               "IceCube", "CreamTube", "SprayBottle", "BandageRoll"};
 
-// Drag hints in DragToolIndication order: the fingertip glides from the visible
-// centre of the waiting tool (its dock counted) to the visible centre of its target.
-struct HintPath {
-  eng::Vec2 from, to;
-  const char* tool;  // the tool whose faint copy the hand carries
-};
-constexpr HintPath kDragHints[] = {
+// Drag hints in DragToolIndication order (the waiting tools' docks counted).
+constexpr DragHintPath kDragHints[] = {
     {{382, -387}, {400, -303}, "Picker"},   // take the cotton
     {{382, -387}, {-545, -365}, "Picker"},  // dip it into the spirit
     {{382, -387}, {-540, -95}, "Picker"},   // rub the red marks
