@@ -168,17 +168,17 @@ eng::Step DemoAdHandler::ShowTooSoon(int run) {
 
 namespace {
 
-// A small video picture over a bar that is only partly filled, its star at the
-// far end: the reward waits at the end of the video. Touches pass through it.
+// A small video picture whose track is only partly filled, its star at the far
+// end: the reward waits at the end of the video. Touches pass through it.
 eng::SceneObject& BuildTooSoonNotice(eng::World& world, eng::SceneObject& layer) {
   eng::SceneObject& notice = AdPicture(world, layer, "RewardedAdTooSoon", "ad_video", {0, 0}, {960, 540}, false);
-  AdPicture(world, notice, "RewardedAdTooSoonBar", "bar_back", {0, -120}, {640, 60}, false);
-  eng::SceneObject& fill = AdPicture(world, notice, "RewardedAdTooSoonFill", "bar_fill", {0, -120}, {620, 44}, false);
+  AdPicture(world, notice, "RewardedAdTooSoonBar", "bar_back", {0, -190}, {640, 56}, false);
+  eng::SceneObject& fill = AdPicture(world, notice, "RewardedAdTooSoonFill", "bar_fill", {0, -190}, {620, 40}, false);
   auto& part = fill.Need<eng::Image>();
   part.fillMethod = eng::FillMethod::Horizontal;
   part.SetFillAmount(0.35f);
-  AdPicture(world, notice, "RewardedAdTooSoonStar", "star", {340, -120}, {110, 110}, false);
-  AdLabel(world, notice, "RewardedAdTooSoonText", "Watch it to the end for the reward!", {0, -200}, {880, 70}, 44);
+  AdPicture(world, notice, "RewardedAdTooSoonStar", "star", {340, -190}, {110, 110}, false);
+  AdLabel(world, notice, "RewardedAdTooSoonText", "Watch it to the end for the reward!", {0, 165}, {880, 70}, 48);
   notice.SetActive(false);
   return notice;
 }
