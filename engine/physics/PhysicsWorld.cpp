@@ -105,6 +105,11 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  bool Live(Handle h) const {
+    auto* t = static_cast<BoxTrigger*>(world.ResolveComp(h));
+    return t && t->IsLive();
+  }
+
   void Both(const Pair& p, int kind, float dt) {
     Deliver(p.a, p.b, kind, dt);
     Deliver(p.b, p.a, kind, dt);
@@ -186,6 +191,9 @@ void PhysicsWorld::Step(float dt) {
     if (std::find(im.touching.begin(), im.touching.end(), p) != im.touching.end()) im.Both(p, 1, dt);
   for (const Pair& p : begun) {
     if (std::find(im.touching.begin(), im.touching.end(), p) != im.touching.end()) continue;
+    // An area switched off by a reaction earlier in this step has already been
+    // dropped (its exits delivered): its reported begin must not bring it back.
+    if (!im.Live(p.a) || !im.Live(p.b)) continue;
     im.touching.push_back(p);
     im.Both(p, 0, dt);
   }

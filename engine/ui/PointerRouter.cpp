@@ -109,6 +109,17 @@ void PointerRouter::Move(Vec2 screen, Vec2 delta) {
     Deliver(world_, over->handle(), kPointerDragOver, "drag over", [&](Behaviour& h) { h.OnDragOver(ev); });
 }
 
+void PointerRouter::Cancel() {
+  if (!down_) return;
+  down_ = false;
+  PointerEvent ev = MakeEvent(last_, {});
+  Deliver(world_, pressObj_, kPointerPress, "pointer released", [&](Behaviour& h) { h.OnPointerUp(ev); });
+  if (dragging_)
+    Deliver(world_, dragObj_, kPointerDrag, "drag ends", [&](Behaviour& h) { h.OnEndDrag(ev); });
+  dragging_ = false;
+  pressObj_ = buttonObj_ = dragObj_ = Handle{};
+}
+
 void PointerRouter::Up(Vec2 screen) {
   if (!down_) return;
   if (screen.x != last_.x || screen.y != last_.y) Move(screen, screen - last_);

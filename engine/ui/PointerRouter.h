@@ -24,6 +24,11 @@ class PointerRouter {
   SceneObject* Raycast(Vec2 canvas);
   bool down() const { return down_; }
   bool dragging() const { return dragging_; }
+  // Ends the press under way as if the finger had lifted where it is, but
+  // without a click; moves and the release of that finger are then ignored
+  // until it presses again. Something that covers the screen calls this, so a
+  // tool being dragged goes home instead of following a finger it cannot see.
+  void Cancel();
   Vec2 lastScreen() const { return last_; }
   float dragThreshold = 6;  // window pixels before a press becomes a drag
   // Called once a frame, before routing, with the events about to be routed

@@ -15,6 +15,14 @@ namespace game {
 
 namespace {
 constexpr eng::Vec2 kCardSize{1600, 900};
+
+// A full-screen ad ends the press under way as it comes up: a tool being
+// dragged goes home rather than following a finger that no longer sees it.
+class CoverEndsPress : public eng::Behaviour {
+ public:
+  const char* KindName() const override { return "CoverEndsPress"; }
+  void OnEnable() override { eng::W().pointer().Cancel(); }
+};
 constexpr eng::Vec2 kCloseSize{140, 140};
 constexpr eng::Color kDim{0, 0, 0, 0.6f};
 }  // namespace
@@ -53,6 +61,7 @@ FullScreenAd BuildFullScreenAd(eng::World& world, eng::SceneObject& parent, cons
   FullScreenAd ad;
   ad.screen = &AdPicture(world, parent, name, "", {0, 0}, {eng::kCanvasWidth, eng::kCanvasHeight}, true);
   ad.screen->Need<eng::Image>().color = kDim;
+  world.Add<CoverEndsPress>(*ad.screen);
   const std::string base = name;
   ad.card = &AdPicture(world, *ad.screen, (base + "Card").c_str(), sprite, {0, 0}, kCardSize, true);
   AdLabel(world, *ad.card, (base + "Title").c_str(), title, {0, 330}, {1100, 110}, 72);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "game/ads/AdCards.h"
 #include "game/lang/Wording.h"
@@ -53,8 +54,25 @@ const char* AdPositionName(AdPosition position) { return RowOf(position).name; }
 void DemoAdHandler::LoadInterstitialAd() { eng::Log::Info("ad: interstitial loaded"); }
 
 void DemoAdHandler::ShowInterstitialAd() {
-  eng::Log::Info("ad: interstitial shown");
-  Interstitial->SetActive(true);
+  eng::Ref<DemoAdHandler> self(this);
+  Present([self] {
+    eng::Log::Info("ad: interstitial shown");
+    self->Interstitial->SetActive(true);
+  });
+}
+
+void DemoAdHandler::Present(std::function<void()> show) {
+  if (!eng::W().pointer().down()) {
+    show();
+    return;
+  }
+  eng::W().StartStep(*this, WhenFingerLifts(std::move(show)));
+}
+
+eng::Step DemoAdHandler::WhenFingerLifts(std::function<void()> show) {
+  const double until = eng::W().clock().realTime() + kFingerWaitSeconds;
+  while (eng::W().pointer().down() && eng::W().clock().realTime() < until) co_await eng::NextFrame();
+  show();
 }
 
 void DemoAdHandler::ShowMediumBanner(AdPosition position) {
@@ -84,11 +102,15 @@ void DemoAdHandler::ShowRewardedAdsBoth(std::function<void()> reward) {
     eng::Log::Info("ad: rewarded video already playing");
     return;
   }
-  eng::Log::Info("ad: rewarded video shown");
-  reward_ = std::move(reward);
-  rewardGranted_ = false;
-  Rewarded->SetActive(true);
-  eng::W().StartStep(*this, PlayVideo(++videoRun_));
+  eng::Ref<DemoAdHandler> self(this);
+  Present([self, reward = std::move(reward)]() mutable {
+    DemoAdHandler& ads = *self;
+    eng::Log::Info("ad: rewarded video shown");
+    ads.reward_ = std::move(reward);
+    ads.rewardGranted_ = false;
+    ads.Rewarded->SetActive(true);
+    eng::W().StartStep(ads, ads.PlayVideo(++ads.videoRun_));
+  });
 }
 
 // ---------------------------------------------------------------- on screen
@@ -129,12 +151,41 @@ bool DemoAdHandler::VideoCountingDown() const {
 void DemoAdHandler::CloseInterstitial() { Interstitial->SetActive(false); }
 
 void DemoAdHandler::CloseRewarded() {
+  const bool early = VideoCountingDown();
   ++videoRun_;  // ends a countdown still running: an early close earns nothing
   reward_ = nullptr;
   Rewarded->SetActive(false);
+  if (!early) return;
+  TooSoon->SetActive(true);
+  eng::W().StartStep(*this, ShowTooSoon(videoRun_));
+}
+
+eng::Step DemoAdHandler::ShowTooSoon(int run) {
+  co_await eng::RealSeconds(kTooSoonSeconds);
+  // A new video since then has its own notice to give.
+  if (run == videoRun_) TooSoon->SetActive(false);
 }
 
 // ---------------------------------------------------------------- content
+
+namespace {
+
+// A small video picture whose track is only partly filled, its star at the far
+// end: the reward waits at the end of the video. Touches pass through it.
+eng::SceneObject& BuildTooSoonNotice(eng::World& world, eng::SceneObject& layer) {
+  eng::SceneObject& notice = AdPicture(world, layer, "RewardedAdTooSoon", "ad_video", {0, 0}, {960, 540}, false);
+  AdPicture(world, notice, "RewardedAdTooSoonBar", "bar_back", {0, -190}, {640, 56}, false);
+  eng::SceneObject& fill = AdPicture(world, notice, "RewardedAdTooSoonFill", "bar_fill", {0, -190}, {620, 40}, false);
+  auto& part = fill.Need<eng::Image>();
+  part.fillMethod = eng::FillMethod::Horizontal;
+  part.SetFillAmount(0.35f);
+  AdPicture(world, notice, "RewardedAdTooSoonStar", "star", {340, -190}, {110, 110}, false);
+  AdLabel(world, notice, "RewardedAdTooSoonText", N_("Watch it to the end for the reward!"), {0, 165}, {880, 70}, 48);
+  notice.SetActive(false);
+  return notice;
+}
+
+}  // namespace
 
 DemoAdHandler& PlaceDemoAdHandler(eng::World& world) {
   eng::SceneObject& layer = AdLayer(world, "AdHandler", kAdFacadeLayer);
@@ -169,6 +220,7 @@ DemoAdHandler& PlaceDemoAdHandler(eng::World& world) {
   ads.Interstitial = inter.screen;
   ads.InterstitialClose = inter.close;
   ads.Rewarded = video.screen;
+  ads.TooSoon = &BuildTooSoonNotice(world, layer);
   ads.RewardedClose = video.close;
   ads.Countdown = &countdown;
   return ads;

@@ -23,6 +23,7 @@ class DemoAdHandler : public Handler {
   static constexpr const char* kKind = "Handler";
   const char* KindName() const override { return kKind; }
   static constexpr int kVideoSeconds = 5;
+  static constexpr double kFingerWaitSeconds = 2;
 
   eng::Ref<eng::SceneObject> SmallBanner1{"SmallBanner1"};
   eng::Ref<eng::SceneObject> SmallBanner2{"SmallBanner2"};
@@ -32,6 +33,9 @@ class DemoAdHandler : public Handler {
   eng::Ref<eng::SceneObject> Rewarded{"RewardedAd"};
   eng::Ref<eng::SceneObject> RewardedClose{"RewardedAdClose"};
   eng::Ref<eng::Text> Countdown{"RewardedAdCountdown"};
+  // Shown a moment when the video is closed before its end: the reward comes only at the end.
+  eng::Ref<eng::SceneObject> TooSoon{"RewardedAdTooSoon"};
+  static constexpr double kTooSoonSeconds = 2.5;
 
   void ShowInterstitialAd() override;
   void LoadInterstitialAd() override;
@@ -49,6 +53,11 @@ class DemoAdHandler : public Handler {
 
  private:
   eng::Step PlayVideo(int run);
+  eng::Step ShowTooSoon(int run);
+  // Runs `show` once no finger is down, or after kFingerWaitSeconds of real
+  // time at the most, so a full-screen ad never lands in the middle of a drag.
+  eng::Step WhenFingerLifts(std::function<void()> show);
+  void Present(std::function<void()> show);
   void ShowBanner(eng::SceneObject& banner, int& scene);
   std::function<void()> reward_;
   int videoRun_ = 0;

@@ -1,8 +1,14 @@
 #include "game/ads/adsManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Screen.h"
 #include "game/ads/AdCards.h"
 #include "game/core/KeepFirst.h"
@@ -18,6 +24,36 @@ class AdOverlayCard : public eng::Behaviour {
  public:
   const char* KindName() const override { return "AdOverlayCard"; }
   void OnEnable() override { eng::Log::Info("ad: interstitial overlay shown"); }
+};
+
+// A ring that empties, with the seconds left in it, over the time the overlay
+// stays: a child sees that it goes away by itself. It counts real time while
+// the game's time stands still (the overlay then ends on real time too).
+class AdCountdownRing : public eng::Behaviour {
+ public:
+  const char* KindName() const override { return "AdCountdownRing"; }
+  eng::Ref<eng::Text> number{"number"};
+  void OnEnable() override {
+    left_ = kOverlaySeconds;
+    Show();
+  }
+  void Update() override {
+    const eng::Clock& c = eng::W().clock();
+    left_ -= c.timeScale() > 0 ? c.deltaTime() : c.realDeltaTime();
+    Show();
+  }
+
+ private:
+  void Show() {
+    const double left = std::max(left_, 0.0);
+    owner().Need<eng::Image>().SetFillAmount(static_cast<float>(left / kOverlaySeconds));
+    const int whole = static_cast<int>(std::ceil(left));
+    if (whole == shown_) return;
+    shown_ = whole;
+    number->SetUtf8(std::to_string(whole));
+  }
+  double left_ = kOverlaySeconds;
+  int shown_ = -1;
 };
 }  // namespace
 
@@ -56,6 +92,12 @@ adsManager& PlaceAdsManager(eng::World& world) {
   FullScreenAd overlay = BuildFullScreenAd(world, canvas, "AdsObject", "ad_interstitial", NC_("ad title", "Demo ad"), nullptr);
   AdLabel(world, *overlay.card, "AdsObjectNote", N_("A real advert would show here."), {0, -250}, {1100, 80}, 48);
   world.Add<AdOverlayCard>(*overlay.screen);
+  eng::SceneObject& ring = AdPicture(world, *overlay.card, "AdsObjectCountdown", "hint_ring", {640, -320}, {170, 170}, false);
+  auto& fill = ring.Need<eng::Image>();
+  fill.fillMethod = eng::FillMethod::Radial360;
+  fill.color = {1, 1, 1, 1};
+  auto& countdown = world.Add<AdCountdownRing>(ring);
+  countdown.number = &AdLabel(world, ring, "AdsObjectCountdownNumber", "3", {0, 0}, {120, 100}, 64);
   canvas.SetActive(false);
 
   auto& manager = world.Add<adsManager>(root);

@@ -1,10 +1,14 @@
 #include "game/ads/lockedMode.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdsSetup.h"
 #include "game/ads/Handler.h"
+#include "game/audio/SoundManager.h"
 
 namespace game {
 
@@ -20,6 +24,40 @@ class FadeWithCard : public eng::Behaviour {
  private:
   void Follow() { owner().Need<eng::Image>().color.a = card->color.a; }
 };
+
+// A locked card answers a tap: the lock wobbles, with a click, before the offer comes up.
+class LockWobble : public eng::Behaviour {
+ public:
+  const char* KindName() const override { return "LockWobble"; }
+  void Play() {
+    left_ = kSeconds;
+    if (SoundManager::instance.get()) PlayOnce(&SoundManager::buttonClick);
+  }
+  void Update() override {
+    if (left_ <= 0) return;
+    left_ -= static_cast<float>(eng::W().clock().realDeltaTime());
+    const float fade = std::max(left_, 0.0f) / kSeconds;
+    owner().localEuler.z = 9 * fade * std::sin(left_ * 45);
+  }
+
+ private:
+  static constexpr float kSeconds = 0.4f;
+  float left_ = 0;
+};
+
+// Pictures on the page that stand out of it (the play badge under a card) are
+// covered too, so every part of a locked card leads to the offer.
+void CoverPageExtras(eng::World& world, eng::SceneObject& page, eng::SceneObject& lock) {
+  for (eng::Handle h : page.children()) {
+    eng::SceneObject* part = world.Resolve(h);
+    auto* img = part ? part->Get<eng::Image>() : nullptr;
+    if (!part || part == &lock || !img || !img->raycastTarget) continue;
+    eng::SceneObject& cover = world.Create(std::string(kModeLockName) + "Over" + part->name, &lock);
+    cover.SetAnchoredPosition(part->anchoredPosition());
+    cover.size = part->size;
+    world.Add<eng::Image>(cover).color = {1, 1, 1, 0};
+  }
+}
 }  // namespace
 
 void lockedMode::OnEnable() {
@@ -74,7 +112,12 @@ eng::SceneObject* AddModeLock(eng::World& world, eng::SceneObject& page, eng::Sc
   auto& press = world.Add<eng::Button>(lock);
   press.handlerName = "watchVideo";
   eng::Ref<lockedMode> self(&mode);
-  press.onClick = [self] { self->watchVideo(); };
+  eng::Ref<LockWobble> wobble(&world.Add<LockWobble>(lock));
+  press.onClick = [self, wobble] {
+    self->watchVideo();
+    wobble->Play();
+  };
+  CoverPageExtras(world, page, lock);
   lock.SetActive(true);
   return &lock;
 }

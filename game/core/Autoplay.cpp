@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerTargets.h"
 #include "engine/ui/Screen.h"
+#include "game/core/BotAim.h"
 
 namespace game {
 
@@ -69,15 +70,6 @@ namespace {
 
 constexpr double kStepLimit = 60;     // game seconds a step may take
 constexpr float kRubRadius = 24;      // canvas px; well past the drag threshold
-constexpr double kMaxHold = 30;       // a drag holds at most this long waiting for the reaction
-
-
-
-eng::Vec2 PivotPoint(const eng::SceneObject& obj) { return obj.worldPosition().xy() * eng::kPixelsPerUnit; }
-
-bool OnScreen(eng::Vec2 p) {
-  return std::abs(p.x) <= eng::kCanvasWidth / 2 && std::abs(p.y) <= eng::kCanvasHeight / 2;
-}
 
 // A patient player waits until nothing is sliding or fading any more.
 bool AtRest(eng::World& w) { return w.tweens().Active() == 0; }
@@ -85,27 +77,6 @@ bool AtRest(eng::World& w) { return w.tweens().Active() == 0; }
 eng::BoxTrigger* LiveTrigger(const eng::SceneObject& obj) {
   auto* t = obj.Get<eng::BoxTrigger>();
   return t && t->enabled() && obj.activeInHierarchy() ? t : nullptr;
-}
-
-// The part of a tool that touches zones: its own trigger, else the first
-// active descendant with one (a tip), else its centre.
-eng::Vec2 ContactPoint(eng::World& w, const eng::SceneObject& obj, bool* found = nullptr) {
-  if (auto* t = LiveTrigger(obj)) {
-    if (found) *found = true;
-    return eng::CanvasCentre(obj, t->offset);
-  }
-  for (eng::Handle h : obj.children()) {
-    eng::SceneObject* child = w.Resolve(h);
-    if (!child || !child->activeSelf() || child->destroyed()) continue;
-    bool inner = false;
-    eng::Vec2 p = ContactPoint(w, *child, &inner);
-    if (inner) {
-      if (found) *found = true;
-      return p;
-    }
-  }
-  if (found) *found = false;
-  return eng::CanvasCentre(obj);
 }
 
 }  // namespace
@@ -187,24 +158,17 @@ struct Autoplay::Runner {
     }
   }
 
-  // Where a finger would press the object so the press reaches `taker`, or null.
-  bool PressPoint(const eng::SceneObject& obj, unsigned mask, eng::Vec2& at) {
-    at = eng::CanvasCentre(obj);
-    if (!OnScreen(at)) return false;
-    eng::SceneObject* hit = world.pointer().Raycast(at);
-    eng::SceneObject* taker = mask ? eng::NearestTaking(hit, mask) : eng::NearestButton(hit);
-    return taker == &obj;
-  }
-
   void Tap(const Gesture& g) {
     switch (phase) {
       case Phase::Ready: {
         eng::SceneObject* obj = Find(g.object);
         if (!obj || !AtRest(world)) return;
-        auto* button = obj->Get<eng::Button>();
+        // The control, or a picture on it (a card's play badge) that hands the press up to it.
+        eng::SceneObject* control = eng::NearestButton(obj);
+        auto* button = control ? control->Get<eng::Button>() : nullptr;
         if (!button || !button->Clickable()) return;
         eng::Vec2 at;
-        if (!PressPoint(*obj, 0, at)) return;
+        if (!PressReaches(world, *obj, 0, at)) return;
         Queue(eng::PointerAction::Down, at);
         phase = Phase::Pressed;
         return;
@@ -219,17 +183,10 @@ struct Autoplay::Runner {
     }
   }
 
-  // The finger's goal: where the tool's pivot must be for its contact part to
-  // sit on the target's centre.
+  // The finger's goal: the visible centre of the target, where the hint points.
   bool Goal(const Gesture& g, eng::Vec2& goal) {
-    eng::SceneObject* tool = Find(g.object);
     eng::SceneObject* target = Find(g.target);
-    if (!tool || !target) return false;
-    const eng::Vec2 offset = ContactPoint(world, *tool) - PivotPoint(*tool);
-    const eng::Vec2 aim = LiveTrigger(*target) ? eng::CanvasCentre(*target, target->Get<eng::BoxTrigger>()->offset)
-                                               : eng::CanvasCentre(*target);
-    goal = aim - offset;
-    return true;
+    return target && VisibleCentre(world, *target, goal);
   }
 
   // The target has reacted to the tool: it went away or lost its trigger, or
@@ -248,7 +205,7 @@ struct Autoplay::Runner {
         eng::SceneObject* target = Find(g.target);
         if (!tool || !target || !LiveTrigger(*target) || !AtRest(world)) return;
         eng::Vec2 at;
-        if (!PressPoint(*tool, eng::kPointerDrag, at)) return;
+        if (!PressReaches(world, *tool, eng::kPointerDrag, at)) return;
         Queue(eng::PointerAction::Down, at);
         phase = Phase::Pressed;
         return;
@@ -261,6 +218,7 @@ struct Autoplay::Runner {
         [[fallthrough]];
       }
       case Phase::Moving: {
+        if (PressLost(Reacted(g))) return;
         eng::Vec2 goal;
         if (!Goal(g, goal)) {
           Release();
@@ -276,7 +234,10 @@ struct Autoplay::Runner {
         return;
       }
       case Phase::Holding: {
-        if (Reacted(g) || Now() - phaseStart > kMaxHold) {
+        if (PressLost(Reacted(g))) return;
+        // A target that does not react to the tool held on its visible centre
+        // is a step a child could not do: the step's time runs out and the route fails.
+        if (Reacted(g)) {
           Release();
           return;
         }
@@ -295,13 +256,28 @@ struct Autoplay::Runner {
     phase = Phase::Releasing;
   }
 
+  // Something that covered the screen ended the press (an ad came up): like a
+  // child, the bot lifts its finger and, unless the gesture had already done
+  // its work, starts it again once it can.
+  bool PressLost(bool done) {
+    if (world.pointer().down()) return false;
+    if (done) Next();
+    else phase = Phase::Ready;
+    return true;
+  }
+
+  bool RubbedIn(const Gesture& g) {
+    eng::SceneObject* obj = Find(g.object);
+    return !obj || !eng::NearestTaking(obj, eng::kPointerDrag | eng::kPointerDragOver);
+  }
+
   void Rub(const Gesture& g) {
     switch (phase) {
       case Phase::Ready: {
         eng::SceneObject* obj = Find(g.object);
         if (!obj || !AtRest(world)) return;
         eng::Vec2 at;
-        if (!PressPoint(*obj, eng::kPointerDrag | eng::kPointerDragOver, at)) return;
+        if (!PressReaches(world, *obj, eng::kPointerDrag | eng::kPointerDragOver, at)) return;
         Queue(eng::PointerAction::Down, at);
         from = at;
         phase = Phase::Moving;
@@ -310,6 +286,7 @@ struct Autoplay::Runner {
         return;
       }
       case Phase::Moving: {
+        if (PressLost(RubbedIn(g))) return;
         if (Now() - phaseStart + 1e-9 >= g.seconds) {
           Release();
           return;

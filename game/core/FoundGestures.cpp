@@ -8,14 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerTargets.h"
 #include "engine/ui/Screen.h"
+#include "game/core/BotAim.h"
 
 namespace game {
 
 namespace {
 
 
-
-bool OnScreen(eng::Vec2 p) { return std::abs(p.x) <= eng::kCanvasWidth / 2 && std::abs(p.y) <= eng::kCanvasHeight / 2; }
 
 bool Settled(eng::World& w, const eng::SceneObject& obj) {
   for (const eng::SceneObject* o = &obj; o; o = o->parent())
@@ -28,27 +27,12 @@ eng::BoxTrigger* LiveTrigger(const eng::SceneObject& obj) {
   return t && t->enabled() && obj.activeInHierarchy() ? t : nullptr;
 }
 
-// The part of a tool that touches zones: its own area, else the first active descendant with one.
-bool ContactPoint(eng::World& w, const eng::SceneObject& obj, eng::Vec2& at) {
-  if (auto* t = LiveTrigger(obj)) {
-    at = eng::CanvasCentre(obj, t->offset);
-    return true;
-  }
-  for (eng::Handle h : obj.children()) {
-    eng::SceneObject* child = w.Resolve(h);
-    if (child && child->activeSelf() && !child->destroyed() && ContactPoint(w, *child, at)) return true;
-  }
-  return false;
-}
+// The finger's goal: the visible centre of the target (where its hint points).
+bool Goal(eng::World& w, const eng::SceneObject& target, eng::Vec2& goal) { return VisibleCentre(w, target, goal); }
 
-// Where the finger (the tool's pivot) must be for the tool's contact part to sit on the target.
-eng::Vec2 Goal(eng::World& w, const eng::SceneObject& tool, const eng::SceneObject& target) {
-  eng::Vec2 contact;
-  if (!ContactPoint(w, tool, contact)) contact = eng::CanvasCentre(tool);
-  const eng::Vec2 pivot = tool.worldPosition().xy() * eng::kPixelsPerUnit;
-  const eng::BoxTrigger* area = LiveTrigger(target);
-  const eng::Vec2 aim = area ? eng::CanvasCentre(target, area->offset) : eng::CanvasCentre(target);
-  return aim - (contact - pivot);
+// The target reacted: it went away or lost its area, or the tool can no longer be dragged.
+bool Reacted(eng::SceneObject* tool, eng::SceneObject* target) {
+  return !tool || !target || !LiveTrigger(*target) || !eng::NearestTaking(tool, eng::kPointerDrag);
 }
 
 }  // namespace
@@ -64,8 +48,8 @@ bool BotFinger::Tap(eng::World& w, eng::SceneObject* button) {
       if (!button || !Settled(w, *button)) return false;
       auto* b = button->Get<eng::Button>();
       if (!b || !b->Clickable()) return false;
-      const eng::Vec2 at = eng::CanvasCentre(*button);
-      if (!OnScreen(at) || eng::NearestButton(w.pointer().Raycast(at)) != button) return false;
+      eng::Vec2 at;
+      if (!PressReaches(w, *button, 0, at)) return false;
       Queue(w, static_cast<int>(eng::PointerAction::Down), at);
       phase_ = Phase::Releasing;
       return false;
@@ -80,14 +64,18 @@ bool BotFinger::Tap(eng::World& w, eng::SceneObject* button) {
   }
 }
 
-bool BotFinger::Drag(eng::World& w, eng::SceneObject* tool, eng::SceneObject* target, double seconds,
-                     double holdLimit) {
+bool BotFinger::Drag(eng::World& w, eng::SceneObject* tool, eng::SceneObject* target, double seconds) {
+  if ((phase_ == Phase::Moving || phase_ == Phase::Holding) && !w.pointer().down()) {
+    // An ad that came up ended the press: done if the target had reacted, else start again.
+    phase_ = Phase::Ready;
+    return Reacted(tool, target);
+  }
   switch (phase_) {
     case Phase::Ready: {
       // Wait until the target can be touched and the tool has come to rest.
       if (!tool || !target || !LiveTrigger(*target) || !Settled(w, *tool)) return false;
-      const eng::Vec2 at = eng::CanvasCentre(*tool);
-      if (!OnScreen(at) || eng::NearestTaking(w.pointer().Raycast(at), eng::kPointerDrag) != tool) return false;
+      eng::Vec2 at;
+      if (!PressReaches(w, *tool, eng::kPointerDrag, at)) return false;
       Queue(w, static_cast<int>(eng::PointerAction::Down), at);
       from_ = at;
       frame_ = 0;
@@ -96,30 +84,27 @@ bool BotFinger::Drag(eng::World& w, eng::SceneObject* tool, eng::SceneObject* ta
       return false;
     }
     case Phase::Moving: {
-      if (!tool || !target) {
+      eng::Vec2 goal;
+      if (!tool || !target || !Goal(w, *target, goal)) {
         Queue(w, static_cast<int>(eng::PointerAction::Up), finger_);
         phase_ = Phase::Releasing;
         return false;
       }
       ++frame_;
       const float t = static_cast<float>(frame_) / static_cast<float>(frames_);
-      Queue(w, static_cast<int>(eng::PointerAction::Move), from_ + (Goal(w, *tool, *target) - from_) * t);
-      if (frame_ >= frames_) {
-        phase_ = Phase::Holding;
-        holdStart_ = w.clock().time();
-      }
+      Queue(w, static_cast<int>(eng::PointerAction::Move), from_ + (goal - from_) * t);
+      if (frame_ >= frames_) phase_ = Phase::Holding;
       return false;
     }
     case Phase::Holding: {
-      // The target reacted: it went away or lost its area, or the tool can no longer be dragged.
-      const bool reacted = !tool || !target || !LiveTrigger(*target) || !eng::NearestTaking(tool, eng::kPointerDrag);
-      if (reacted || w.clock().time() - holdStart_ > holdLimit) {
+      // No reaction at the target's visible centre: the finger stays, and the step's time runs out.
+      if (Reacted(tool, target)) {
         Queue(w, static_cast<int>(eng::PointerAction::Up), finger_);
         phase_ = Phase::Releasing;
         return false;
       }
-      const eng::Vec2 goal = Goal(w, *tool, *target);
-      if (std::abs(goal.x - finger_.x) > 0.5f || std::abs(goal.y - finger_.y) > 0.5f)
+      eng::Vec2 goal;
+      if (Goal(w, *target, goal) && (std::abs(goal.x - finger_.x) > 0.5f || std::abs(goal.y - finger_.y) > 0.5f))
         Queue(w, static_cast<int>(eng::PointerAction::Move), goal);
       return false;
     }

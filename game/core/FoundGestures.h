@@ -24,10 +24,9 @@ class BotFinger {
  public:
   // True once `button` has been pressed and released; waits while it cannot be clicked.
   bool Tap(eng::World& w, eng::SceneObject* button);
-  // True once `tool` has been pressed, moved so its tip sits on `target`, held
-  // until the target reacted (or `holdLimit` seconds), and released.
-  bool Drag(eng::World& w, eng::SceneObject* tool, eng::SceneObject* target, double seconds = 0.6,
-            double holdLimit = 30);
+  // True once `tool` has been pressed on its visible centre, moved to the
+  // visible centre of `target`, held there until the target reacted, and released.
+  bool Drag(eng::World& w, eng::SceneObject* tool, eng::SceneObject* target, double seconds = 0.6);
   bool idle() const { return phase_ == Phase::Ready; }
 
  private:
@@ -36,7 +35,6 @@ class BotFinger {
   Phase phase_ = Phase::Ready;
   eng::Vec2 finger_{}, from_{};
   int frame_ = 0, frames_ = 1;
-  double holdStart_ = 0;
 };
 
 // Press the button found by `button` once it can be clicked.

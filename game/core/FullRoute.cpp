@@ -70,9 +70,10 @@ Route FullRoute() {
   Add(r, WaitScene("MainMenu"));
   Add(r, CloseAds());
   Add(r, TapOn("PlayBtn"));
-  Operation(r, 0, "SectionBtn0", "HandScene", HandRoute());
-  Operation(r, 1, "SectionBtn1", "ArmScene", ArmRoute());
-  Operation(r, 2, "SectionBtn2", "AppendexScene", AppendixRoute(), true);
+  // The bot taps the ▶ badge under each card, the button a child sees.
+  Operation(r, 0, "SectionPic0", "HandScene", HandRoute());
+  Operation(r, 1, "SectionPic1", "ArmScene", ArmRoute());
+  Operation(r, 2, "SectionPic2", "AppendexScene", AppendixRoute(), true);
   Add(r, WaitScene("SelectionScene"));
   return r;
 }

@@ -7,6 +7,9 @@
 
 namespace game {
 
+// The fingertip of the pointing-hand picture, from the picture's centre.
+inline constexpr eng::Vec2 kPointingFingertip{-77, 14};
+
 class GlideHint : public eng::Behaviour {
  public:
   static constexpr const char* kKind = "GlideHint";

@@ -87,7 +87,8 @@ void BuildOperationFrame(eng::World& world, eng::SceneIndex& index, LevelFrame& 
 
   AddLabel(world, index.Get("IntroTitle"), look.introTitle, kTitleSize, kTextLight, true);
   AddLabel(world, index.Get("DoneTitle"), look.doneTitle, kTitleSize, kTextLight, true);
-  AddLabel(world, index.Get("IntroSpeech"), look.introSpeech, 44, kTextDark);
+  // Larger than speech elsewhere: the bubble is drawn at 0.8.
+  AddLabel(world, index.Get("IntroSpeech"), look.introSpeech, 64, kTextDark);
   AddMouth(world, index.Get("DrMouth1"));
   // The completion mouth is made last, so it is the lip animation that wakes last.
   lipsing& talking = AddMouth(world, index.Get("DrMouth2"));

@@ -1,7 +1,10 @@
 #include "game/core/SceneContent.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include "engine/physics/BoxTrigger.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -69,6 +72,13 @@ void AddRocking(eng::World& world, eng::SceneObject& obj, float degrees, float p
 
 void AddBobbing(eng::World& world, eng::SceneObject& obj, float pixels, float period) {
   AddSwing(world, obj, {{eng::AnimProperty::LocalY, obj.localPosition.y}}, pixels, period);
+}
+
+void ReachToGrip(eng::SceneObject& zone, eng::Vec2 tip, eng::Vec2 grip, float thickness) {
+  auto* found = zone.Get<eng::BoxTrigger>();
+  auto& area = found ? *found : eng::W().Add<eng::BoxTrigger>(zone);
+  area.offset = (tip + grip) * 0.5f;
+  area.size = {std::max(std::abs(grip.x - tip.x), thickness), std::max(std::abs(grip.y - tip.y), thickness)};
 }
 
 }  // namespace game

@@ -43,6 +43,12 @@ eng::SceneObject& LayerCanvas(eng::World& world, const char* name, int order);
 // backdrop behind a dialog keeps taps away from the screen below.
 eng::Image& AddTint(eng::World& world, eng::SceneObject& obj, eng::Color color);
 
+// A tool's contact area as the box round the line from its working end to the
+// point the finger holds (both in the zone object's px from its rect centre),
+// `thickness` across: the tool works with its tip and with the finger on the target.
+// The zone gets a trigger area if it has none.
+void ReachToGrip(eng::SceneObject& zone, eng::Vec2 tip, eng::Vec2 grip, float thickness);
+
 // Idle motions, played by a looping animator on the object.
 void AddBreathing(eng::World& world, eng::SceneObject& obj, float amount, float period);
 void AddRocking(eng::World& world, eng::SceneObject& obj, float degrees, float period);

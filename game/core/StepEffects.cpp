@@ -1,6 +1,7 @@
 #include "game/core/StepEffects.h"
 
 #include "engine/scene/World.h"
+#include "engine/time/Tween.h"
 
 namespace game {
 
@@ -33,5 +34,7 @@ eng::ParticleEffect& AddDrops(eng::World& world, eng::SceneObject& obj, const ch
 eng::ParticleEffect& AddSpiritDrops(eng::World& world, eng::SceneObject& obj) {
   return AddDrops(world, obj, "sparkle", {1, 0.878f, 0.4f, 1}, 14);
 }
+
+void WipeAway(eng::SceneObject& mark) { eng::Tween(mark, eng::TweenKind::Fade, eng::Vec3(0, 0, 0), 0.3); }
 
 }  // namespace game

@@ -15,5 +15,7 @@ eng::ParticleEffect& AddTaskStars(eng::World& world, eng::SceneObject& obj);
 eng::ParticleEffect& AddDrops(eng::World& world, eng::SceneObject& obj, const char* art, eng::Color tint, float rate);
 // Spirit dripping from the picker's cotton.
 eng::ParticleEffect& AddSpiritDrops(eng::World& world, eng::SceneObject& obj);
+// A wiped mark that counts as clean fades out the rest of the way, so no faint trace stays.
+void WipeAway(eng::SceneObject& mark);
 
 }  // namespace game

@@ -7,7 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/LevelFrame.h"
-#include "game/core/PulseHint.h"
+#include "game/core/GlideHint.h"
+#include "game/core/HintLooks.h"
 
 namespace game {
 
@@ -17,12 +18,14 @@ void BuildToolBar(eng::World& world, eng::SceneIndex& index, LevelFrame& level, 
       {.name = "ToolStrip", .sprite = "toolbar_strip", .pos = {kToolViewX + 10, 0}, .size = {230, 1080}, .raycast = false},
       {.name = "ToolView", .pos = {kToolViewX, kToolViewY}, .size = {230, kToolViewHeight}},
       {.name = "ToolsContent", .parent = "ToolView", .pos = {kToolContentX, contentStartY}, .size = {200, 200}},
-      {.name = "SelectionIndication", .sprite = "point_hand", .pos = {kToolViewX - 190, kToolViewY}, .size = {170, 170},
+      // A tap hint: the fingertip presses the button in the middle of the view.
+      {.name = "SelectionIndication", .sprite = "point_hand",
+       .pos = eng::Vec2{kToolViewX + kToolContentX, kToolViewY} - kPointingFingertip, .size = {170, 170},
        .active = false, .raycast = false},
   };
   eng::BuildMore(world, index, frame);
   world.Add<eng::RectMask>(index.Get("ToolView"));
-  world.Add<PulseHint>(index.Get("SelectionIndication")).mode = PulseHint::Mode::Nudge;
+  MakeTapHint(world, index.Get("SelectionIndication"));
 
   eng::SceneObject& content = index.Get("ToolsContent");
   for (size_t i = 0; i < buttons.size(); ++i) {

@@ -22,6 +22,12 @@ struct ToolButtonSpec {
 inline constexpr float kToolViewX = 850, kToolViewY = 0, kToolViewHeight = 600;
 inline constexpr float kToolContentX = -23;
 
+// Drawing orders of an operation's play area: the tool bar under the tools
+// (which rest left of it and come out of it whole), the hints over both.
+inline constexpr int kToolBarLayer = 9;
+inline constexpr int kToolLayer = 10;
+inline constexpr int kHintLayer = 15;
+
 // Builds the bar under index.root, wires ToolsContent, SelectionIndication and
 // AllToolBtnOption of `level` (buttons start disabled), and binds button i to
 // onPick(i).

@@ -2,6 +2,7 @@
 // button, settings and exit buttons, the ambulance on the road, the exit panel
 // and the settings panel.
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "game/Scenes.h"
 #include "game/audio/SettingsPanel.h"
 #include "game/core/OperationFrame.h"
@@ -30,8 +31,11 @@ const eng::ObjectRow kRows[] = {
     {.name = "ExitBox", .parent = "ExitPanel", .sprite = "panel_exit", .size = {980, 640}},
     {.name = "ExitTitle", .parent = "ExitBox", .pos = {0, 239}, .size = {760, 110}},
     {.name = "ExitQuestion", .parent = "ExitBox", .pos = {0, 60}, .size = {820, 120}},
-    {.name = "YesBtn", .parent = "ExitBox", .sprite = "btn_yes", .pos = {-170, -130}, .size = {240, 150}},
-    {.name = "NoBtn", .parent = "ExitBox", .sprite = "btn_no", .pos = {170, -130}, .size = {240, 150}},
+    // For a child the big friendly button keeps playing; leaving is the small plain door.
+    {.name = "NoBtn", .parent = "ExitBox", .sprite = "btn_play", .pos = {-50, -90}, .size = {420, 200}},
+    {.name = "NoLabel", .parent = "NoBtn", .pos = {0, -140}, .size = {440, 70}},
+    {.name = "YesBtn", .parent = "ExitBox", .sprite = "btn_exit", .pos = {360, -170}, .size = {140, 140}},
+    {.name = "YesLabel", .parent = "YesBtn", .pos = {0, -86}, .size = {200, 44}},
     {.name = "MenuController", .size = {10, 10}},
 };
 
@@ -45,6 +49,10 @@ void BuildMainMenuScene(eng::World& world) {
   AddTint(world, index.Get("ExitPanel"), kDim);
   AddLabel(world, index.Get("ExitTitle"), N_("Leave the game?"), kTitleSize, kTextLight, true);
   AddLabel(world, index.Get("ExitQuestion"), N_("Your patients will miss you!"), 44, kTextDark);
+  AddLabel(world, index.Get("NoLabel"), N_("Keep playing!"), kButtonTextSize, kTextDark);
+  AddLabel(world, index.Get("YesLabel"), N_("Leave"), 30, kTextDark);
+  // Plain: the door is greyed so nothing about it invites a tap.
+  index.Get("YesBtn").Need<eng::Image>().color = {0.72f, 0.74f, 0.80f, 1};
   AddBreathing(world, index.Get("Logo"), 0.02f, 2.6f);
   AddRocking(world, index.Get("Ambeluance"), 1.2f, 0.5f);
   world.Add<PulseHint>(index.Get("PlayBtn")).period = 1.4f;

@@ -23,6 +23,8 @@ constexpr eng::Vec2 kLabelAt{0, -208};
 constexpr eng::Vec2 kBadgeAt{0, -300};
 constexpr eng::Vec2 kStarAt{290, 220};
 
+// The play badge under a card takes taps and hands them up to the card's
+// button, so the ▶ a child sees starts the operation like the card does.
 // Page 0 starts shown and usable; the others start hidden and transparent, so
 // that paging fades them in from nothing.
 const eng::ObjectRow kRows[] = {
@@ -31,13 +33,13 @@ const eng::ObjectRow kRows[] = {
      .raycast = false},
     {.name = "Title", .parent = "TitleBanner", .pos = {0, 18}, .size = {760, 110}},
     {.name = "SectionBtn0", .sprite = "page_hand", .pos = kCardAt, .size = kCardSize},
-    {.name = "SectionPic0", .parent = "SectionBtn0", .sprite = "btn_play", .pos = kBadgeAt, .size = {276, 132}, .raycast = false},
+    {.name = "SectionPic0", .parent = "SectionBtn0", .sprite = "btn_play", .pos = kBadgeAt, .size = {276, 132}},
     {.name = "SectionLabel0", .parent = "SectionBtn0", .pos = kLabelAt, .size = {660, 80}},
     {.name = "SectionBtn1", .sprite = "page_arm", .pos = kCardAt, .size = kCardSize, .active = false, .alpha = 0},
-    {.name = "SectionPic1", .parent = "SectionBtn1", .sprite = "btn_play", .pos = kBadgeAt, .size = {276, 132}, .alpha = 0, .raycast = false},
+    {.name = "SectionPic1", .parent = "SectionBtn1", .sprite = "btn_play", .pos = kBadgeAt, .size = {276, 132}, .alpha = 0},
     {.name = "SectionLabel1", .parent = "SectionBtn1", .pos = kLabelAt, .size = {660, 80}},
     {.name = "SectionBtn2", .sprite = "page_appendix", .pos = kCardAt, .size = kCardSize, .active = false, .alpha = 0},
-    {.name = "SectionPic2", .parent = "SectionBtn2", .sprite = "btn_play", .pos = kBadgeAt, .size = {276, 132}, .alpha = 0, .raycast = false},
+    {.name = "SectionPic2", .parent = "SectionBtn2", .sprite = "btn_play", .pos = kBadgeAt, .size = {276, 132}, .alpha = 0},
     {.name = "SectionLabel2", .parent = "SectionBtn2", .pos = kLabelAt, .size = {660, 80}},
     {.name = "SectionBtn3", .sprite = "page_soon", .pos = kCardAt, .size = kCardSize, .active = false, .alpha = 0},
     {.name = "SectionPic3", .parent = "SectionBtn3", .sprite = "star", .pos = kStarAt, .size = {120, 120}, .alpha = 0, .raycast = false},

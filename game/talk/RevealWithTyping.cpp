@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/talk/TypeWriteText.h"
 
 namespace game {
@@ -19,7 +20,11 @@ void RevealWithTyping::Update() {
   const TypeWriteText* typing = FindTypewriter(owner());
   if (!group || !typing) return;
   const float dt = static_cast<float>(eng::W().clock().deltaTime());
-  group->alpha = typing->enabled() ? eng::Clamp(group->alpha + dt * 3, 0, 1) : 0;
+  // Shown from the first typed letter on: the typewriter waits before it types,
+  // and an empty bubble in that pause says nothing.
+  const auto* text = typing->owner().Get<eng::Text>();
+  const bool typed = typing->enabled() && text && !text->text.empty();
+  group->alpha = typed ? eng::Clamp(group->alpha + dt * 3, 0, 1) : 0;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// Keeps a speech bubble hidden until the typewriter below it is switched on,
-// then fades it in: the speech is not seen in full before it types itself out.
+// Keeps a speech bubble hidden until the typewriter below it has typed its
+// first letter, then fades it in: the speech is not seen in full before it
+// types itself out, nor is an empty bubble seen while the typewriter waits.
 #include "engine/core/Component.h"
 
 namespace game {

@@ -47,11 +47,11 @@ events
 46 up 1150 490
 60 down 1390 210
 61 up 1390 210
-# exit button (830, 420), then "yes" (-170, -130)
+# exit button (830, 420), then the small "leave" door (360, -170)
 75 down 1790 120
 76 up 1790 120
-90 down 790 670
-91 up 790 670
+90 down 1320 710
+91 up 1320 710
 end 120
 EOF
 "$bin" --headless --replay "$dir/leave.rec" --data-dir "$dir/a" --sound-log "$dir/a1.tsv" >"$dir/a1.out" 2>&1 ||
@@ -155,7 +155,7 @@ click 513 326   # sound switch (-190, 50)
 switch_pressed b
 press 926 140   # close (430, 330)
 press 1193 80   # exit button (830, 420)
-click 526 446   # "yes" (-170, -130)
+click 880 473   # the small "leave" door (360, -170)
 ended_cleanly b '"yes"'
 next_launch "$dir/b" "$dir/b2.tsv"
 [ "$(count_sound "$dir/b2.tsv" MainMenu AuioSource volume=0)" -eq 1 ] || fail "B: the sound came back on after \"yes\""

@@ -13,7 +13,8 @@ constexpr float kSlant = kIncisionSlant;
 constexpr eng::Vec2 kPark = kParking;
 
 // Where the tilted tube's nozzle lands for each cream: circle, blob and spread share it.
-constexpr eng::Vec2 kCream0{-240, -78}, kCream1{4, -47}, kCream2{171, 127};
+// Where the tube's nozzle squeezes each cream (its squeeze glides, moved by the tube's dock).
+constexpr eng::Vec2 kCream0{-327, -33}, kCream1{-124, 58}, kCream2{84, 172};
 // The spirit spots along the stitched line.
 constexpr eng::Vec2 kSpot0{-207, -14}, kSpot1{-122, 40}, kSpot2{-38, 94}, kSpot3{47, 148};
 
@@ -78,10 +79,8 @@ const ObjectRow kPatient[] = {
     // Tap buttons: opening and closing the incision, and the two stitchings.
     {.name = "AppendexAppendexCuttingBtn", .sprite = "tool_slot", .pos = {-800, -330}, .size = {200, 200}},
     {.name = "OpeningIcon", .parent = "AppendexAppendexCuttingBtn", .sprite = "appendix_icon_open", .pos = {0, 6}, .size = {160, 160}, .raycast = false},
-    {.name = "StitchingBtn1", .sprite = "tool_slot", .pos = {-580, -330}, .size = {200, 200}, .active = false},
-    {.name = "StitchingIcon1", .parent = "StitchingBtn1", .sprite = "tool_icon_stitch", .pos = {0, 6}, .size = {160, 160}, .raycast = false},
-    {.name = "StitchingBtn2", .sprite = "tool_slot", .pos = {-580, -330}, .size = {200, 200}, .active = false},
-    {.name = "StitchingIcon2", .parent = "StitchingBtn2", .sprite = "tool_icon_stitch", .pos = {0, 6}, .size = {160, 160}, .raycast = false},
+    {.name = "StitchingBtn1", .sprite = "btn_stitch", .pos = {-580, -330}, .size = {200, 200}, .active = false},
+    {.name = "StitchingBtn2", .sprite = "btn_stitch", .pos = {-580, -330}, .size = {200, 200}, .active = false},
     {.name = "Taskparticle", .pos = C, .size = {10, 10}},
     {.name = "BlueBar", .sprite = "banner", .pos = {39, 462}, .size = {980, 240}, .scale = {0.55f, 0.55f}, .raycast = false},
     {.name = "BlueBarTitle", .parent = "BlueBar", .pos = {0, 18}, .size = {760, 110}},
@@ -91,40 +90,51 @@ const ObjectRow kPatient[] = {
 // Tool tips carry the trigger areas (offsets set in the wiring); trays carry
 // their tool, its cotton (just above the tool's tip: a short move up takes it)
 // and a plate drawn over them.
+// Docks shift where a tool rests and parks, so each waiting tool lies whole in
+// the play area left of the tool bar; the bottle and the second tray share one,
+// since the picker dips into the bottle from that tray.
 const ObjectRow kTools[] = {
+    {.name = "TrayDock", .pos = {-200, 0}, .size = {10, 10}},
+    {.name = "BottleDock", .pos = {-200, 0}, .size = {10, 10}},
+    {.name = "ScissorDock", .pos = {-100, 0}, .size = {10, 10}},
+    {.name = "StitcherDock", .pos = {-120, 0}, .size = {10, 10}},
+    {.name = "BandageDock", .pos = {-120, 0}, .size = {10, 10}},
     {.name = "PinkPenObj", .sprite = "appendix_pen", .pos = kPark, .size = {320, 70}, .trigger = {60, 60}, .pivot = {0.9375f, 0.5f}},
     {.name = "Scalpel1", .sprite = "appendix_scalpel", .pos = kPark, .size = {340, 80}, .trigger = {60, 60}},
-    {.name = "Tray", .sprite = "tray", .pos = kPark, .size = {520, 260}, .raycast = false},
+    {.name = "Tray", .parent = "TrayDock", .sprite = "tray", .pos = kPark, .size = {520, 260}, .raycast = false},
     {.name = "Cotton", .parent = "Tray", .sprite = "cotton_ball", .pos = {-205, 70}, .size = {90, 80}, .tag = "Cotton", .trigger = {70, 70}, .raycast = false},
     {.name = "CottonForceps", .parent = "Tray", .sprite = "appendix_forceps", .pos = {-78, -22}, .size = {380, 100}},
     {.name = "CollisionObj", .parent = "CottonForceps", .sprite = "cotton_ball", .pos = {-160, 0}, .size = {90, 80}, .trigger = {80, 80}, .raycast = false},
     {.name = "RedCotton", .parent = "CollisionObj", .sprite = "cotton_red", .size = {90, 80}, .alpha = 0, .raycast = false},
     {.name = "TrayPlate", .parent = "Tray", .sprite = "tray_plate", .pos = {0, -70}, .size = {520, 120}, .raycast = false},
-    {.name = "ScissorObjDrag", .sprite = "appendix_scissor", .pos = kPark, .size = {320, 180}, .trigger = {60, 60}},
+    {.name = "ScissorObjDrag", .parent = "ScissorDock", .sprite = "appendix_scissor", .pos = kPark, .size = {320, 180}, .trigger = {60, 60}},
     {.name = "Scalpel2", .sprite = "appendix_scalpel2", .pos = kPark, .size = {340, 80}, .trigger = {60, 60}, .scale = {0.5f, 0.5f}},
-    {.name = "InnerStitcher", .sprite = "tool_stitcher", .pos = kPark, .size = {380, 120}, .tag = "Stitch", .trigger = {80, 80}},
-    {.name = "SprayBottle1", .sprite = "tool_spray_bottle", .pos = kPark, .size = {200, 320}, .tag = "SaprayBottle", .trigger = {160, 220}},
+    {.name = "InnerStitcher", .parent = "StitcherDock", .sprite = "tool_stitcher", .pos = kPark, .size = {380, 120}, .tag = "Stitch", .trigger = {80, 80}},
+    {.name = "SprayBottle1", .sprite = "tool_spray_bottle", .pos = kPark, .size = {200, 320}, .tag = "SaprayBottle", .trigger = {160, 220}, .scale = {0.9f, 0.9f}},
     {.name = "SaprayCap1", .parent = "SprayBottle1", .sprite = "spray_cap", .pos = {0, 100}, .size = {110, 90}, .raycast = false},
     {.name = "Saprayparticle1", .parent = "SprayBottle1", .sprite = "spray_cloud", .pos = {-50, 93}, .size = {260, 200}, .scale = {0, 0},
      .pivot = {0.97f, 0.5f}, .raycast = false},
-    {.name = "SkinStitcher", .sprite = "tool_stitcher", .pos = kPark, .size = {380, 120}, .tag = "Stitch2", .trigger = {80, 80}},
+    {.name = "SkinStitcher", .parent = "StitcherDock", .sprite = "tool_stitcher", .pos = kPark, .size = {380, 120}, .tag = "Stitch2", .trigger = {80, 80}},
     // The spirit bottle comes from the left; its button covers it, unseen.
-    {.name = "SpiritBottle", .sprite = "tool_spirit_bottle", .pos = {-1300, -251}, .size = {220, 300}, .tag = "Sprint"},
+    {.name = "SpiritBottle", .parent = "BottleDock", .sprite = "tool_spirit_bottle", .pos = {-1300, -251}, .size = {220, 300}, .tag = "Sprint"},
     {.name = "Cap", .parent = "SpiritBottle", .sprite = "tool_spirit_cap", .pos = {0, 120}, .size = {120, 80}, .raycast = false},
     {.name = "SprintBtn", .parent = "SpiritBottle", .sprite = "tool_spirit_bottle", .size = {220, 300}, .alpha = 0},
     {.name = "Dropsparticle", .parent = "SpiritBottle", .pos = {0, 130}, .size = {10, 10}},
-    {.name = "Tray2", .sprite = "appendix_tray2", .pos = {kPark.x, 265}, .size = {520, 260}, .raycast = false},
+    {.name = "Tray2", .parent = "BottleDock", .sprite = "appendix_tray2", .pos = {kPark.x, 265}, .size = {520, 260}, .raycast = false},
     {.name = "Cotton2", .parent = "Tray2", .sprite = "cotton_ball", .pos = {-205, 70}, .size = {90, 80}, .tag = "Cotton", .trigger = {70, 70}, .raycast = false},
     {.name = "Picker", .parent = "Tray2", .sprite = "tool_picker", .pos = {-78, -22}, .size = {420, 110}},
     {.name = "CollisionObjPicker", .parent = "Picker", .sprite = "cotton_ball", .pos = {-180, 0}, .size = {90, 80}, .trigger = {80, 80}, .raycast = false},
     {.name = "TrayPlate2", .parent = "Tray2", .sprite = "appendix_tray_plate2", .pos = {0, -70}, .size = {520, 120}, .raycast = false},
-    {.name = "SprayBottle2", .sprite = "appendix_spray2_bottle", .pos = kPark, .size = {200, 320}, .tag = "SaprayBottle2", .trigger = {160, 220}},
+    {.name = "SprayBottle2", .sprite = "appendix_spray2_bottle", .pos = kPark, .size = {200, 320}, .tag = "SaprayBottle2", .trigger = {160, 220}, .scale = {0.9f, 0.9f}},
     {.name = "SaprayCap2", .parent = "SprayBottle2", .sprite = "appendix_spray2_cap", .pos = {0, 100}, .size = {110, 90}, .raycast = false},
     {.name = "Saprayparticle2", .parent = "SprayBottle2", .sprite = "spray_cloud", .pos = {-50, 93}, .size = {260, 200}, .scale = {0, 0},
      .pivot = {0.97f, 0.5f}, .raycast = false},
-    {.name = "CreamTube", .sprite = "tool_cream_tube", .pos = kPark, .size = {300, 110}},
-    {.name = "CollisionObj3", .parent = "CreamTube", .pos = {-140, 3}, .size = {60, 60}, .trigger = {60, 60}},
-    {.name = "BandageTool", .sprite = "tool_bandage", .pos = kPark, .size = {360, 160}},
+    // The tube hangs from its nozzle: the finger carries the nozzle and the tilts
+    // turn round it; its dock keeps the waiting tube left of the tool bar.
+    {.name = "TubeDock", .pos = {-220, 0}, .size = {10, 10}},
+    {.name = "CreamTube", .parent = "TubeDock", .sprite = "tool_cream_tube", .pos = kPark, .size = {300, 110}, .pivot = {0.0333f, 0.527f}},
+    {.name = "CollisionObj3", .parent = "CreamTube", .size = {60, 60}, .trigger = {60, 60}},  // at the nozzle
+    {.name = "BandageTool", .parent = "BandageDock", .sprite = "tool_bandage", .pos = kPark, .size = {360, 160}},
     {.name = "Bandage1", .parent = "BandageTool", .pos = {-60, -20}, .size = {200, 120}, .trigger = {200, 120}, .active = false},
 };
 
@@ -133,27 +143,27 @@ const ObjectRow kTools[] = {
 const ObjectRow kHints[] = {
     {.name = "DragHint0", .sprite = "point_hand", .pos = {737, -279}, .size = {170, 170}, .active = false, .raycast = false},
     {.name = "DragHint1", .sprite = "point_hand", .pos = {737, -279}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint2", .sprite = "point_hand", .pos = {659, -401}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint3", .sprite = "point_hand", .pos = {659, -401}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint4", .sprite = "point_hand", .pos = {737, -379}, .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint2", .sprite = "point_hand", .pos = {459, -401}, .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint3", .sprite = "point_hand", .pos = {459, -401}, .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint4", .sprite = "point_hand", .pos = {637, -379}, .size = {170, 170}, .active = false, .raycast = false},
     {.name = "DragHint5", .sprite = "point_hand", .pos = {737, -279}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint6", .sprite = "point_hand", .pos = {737, -279}, .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint6", .sprite = "point_hand", .pos = {617, -279}, .size = {170, 170}, .active = false, .raycast = false},
     {.name = "DragHint7", .sprite = "point_hand", .pos = {737, -179}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint8", .sprite = "point_hand", .pos = {737, -179}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint9", .sprite = "point_hand", .pos = {659, -301}, .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint8", .sprite = "point_hand", .pos = {617, -179}, .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint9", .sprite = "point_hand", .pos = {459, -301}, .size = {170, 170}, .active = false, .raycast = false},
     // Dabbing: rings show the unseen spots, and a hand glides to the first.
     {.name = "DragHint10", .size = {10, 10}, .active = false},
     {.name = "SpotRing0", .parent = "DragHint10", .sprite = "hint_ring", .pos = kSpot0, .size = {120, 120}, .raycast = false},
     {.name = "SpotRing1", .parent = "DragHint10", .sprite = "hint_ring", .pos = kSpot1, .size = {120, 120}, .raycast = false},
     {.name = "SpotRing2", .parent = "DragHint10", .sprite = "hint_ring", .pos = kSpot2, .size = {120, 120}, .raycast = false},
     {.name = "SpotRing3", .parent = "DragHint10", .sprite = "hint_ring", .pos = kSpot3, .size = {120, 120}, .raycast = false},
-    {.name = "DragHint10Hand", .parent = "DragHint10", .sprite = "point_hand", .pos = {659, -301}, .size = {170, 170}, .raycast = false},
+    {.name = "DragHint10Hand", .parent = "DragHint10", .sprite = "point_hand", .pos = {459, -301}, .size = {170, 170}, .raycast = false},
     {.name = "DragHint11", .sprite = "point_hand", .pos = {737, -179}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint12", .sprite = "point_hand", .pos = {659, -301}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint13", .sprite = "point_hand", .pos = {737, -179}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint14", .sprite = "point_hand", .pos = {737, -179}, .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint12", .sprite = "point_hand", .pos = {459, -301}, .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint13", .sprite = "point_hand", .pos = {657, -182}, .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint14", .sprite = "point_hand", .pos = {617, -179}, .size = {170, 170}, .active = false, .raycast = false},
     {.name = "HandIndication1", .sprite = "point_hand", .pos = {-613, -344}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "HandIndication2", .sprite = "point_hand", .pos = {-163, -265}, .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "HandIndication2", .parent = "BottleDock", .sprite = "point_hand", .pos = {-163, -265}, .size = {170, 170}, .active = false, .raycast = false},
     {.name = "HandIndication3", .sprite = "point_hand", .pos = {-393, -344}, .size = {170, 170}, .active = false, .raycast = false},
     {.name = "HandIndication4", .sprite = "point_hand", .pos = {-393, -344}, .size = {170, 170}, .active = false, .raycast = false},
     {.name = "HandIndication5", .sprite = "point_hand", .pos = {81, -61}, .size = {170, 170}, .active = false, .raycast = false},

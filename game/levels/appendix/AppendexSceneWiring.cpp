@@ -13,6 +13,8 @@
 #include "game/core/AnimationController.h"
 #include "game/core/DragScript.h"
 #include "game/core/GlideHint.h"
+#include "game/core/HintLooks.h"
+#include "game/core/SceneContent.h"
 #include "game/core/PulseHint.h"
 #include "game/core/RubbingRelay.h"
 #include "game/core/StepEffects.h"
@@ -40,21 +42,33 @@ const char* const kCuttingTools[] = {"Scalpel1", "Scalpel2"};
 const char* const kZones[] = {"CircleIndication1", "CircleIndication2", "CircleIndication3", "CollisionObj",
                               "CollisionObjPicker", "CollisionObj3",    "Bandage1"};
 
-// Only the tip of these tools touches a zone: offsets from the picture's centre.
+// Tools with a working end touch from that end back to where the finger holds
+// them (px from the picture's centre; the pen is held at its pivot, near its
+// back end), so both the tip and the finger on the target work.
 struct TipArea {
-  const char* tool;
-  eng::Vec2 offset;
+  const char* zone;
+  eng::Vec2 tip, grip;
+  float thickness;
+};
+const TipArea kTips[] = {
+    {"PinkPenObj", {-182, 0}, {140, 0}, 60},   {"Scalpel1", {-180, 0}, {0, 0}, 60},
+    {"Scalpel2", {-180, 0}, {0, 0}, 60},       {"ScissorObjDrag", {-141, 0}, {0, 0}, 60},
+    {"InnerStitcher", {-200, 0}, {0, 0}, 80},  {"SkinStitcher", {-200, 0}, {0, 0}, 80},
+    {"CollisionObj", {-40, 0}, {160, 0}, 80},  {"CollisionObjPicker", {-40, 0}, {180, 0}, 80},
 };
 // The dressing is touched on its lower half, clear of the zone on the incision,
 // which would otherwise log its first line for it whenever it is shown.
-const TipArea kTips[] = {{"PinkPenObj", {-152, 0}},     {"Scalpel1", {-150, 0}},      {"Scalpel2", {-150, 0}},
-                         {"ScissorObjDrag", {-111, 0}}, {"InnerStitcher", {-160, 0}}, {"SkinStitcher", {-160, 0}},
-                         {"ArmBandage1", {0, -140}}};
+constexpr eng::Vec2 kDressingArea{0, -140};
 
 // Where each drag hint's hand glides: where the finger must be for the tool's tip to touch its target.
-const eng::Vec2 kDragHintGoals[15] = {{289, 53},  {147, 53},   {692, -309}, {157, 53},  {-70, 180},
-                                      {147, 53},  {157, 53},   {-3, 53},    {157, 53},  {712, -209},
-                                      {50, -28},  {-3, 53},    {-88, -265}, {-23, -95}, {127, -37}};
+const eng::Vec2 kDragHintGoals[15] = {{289, 53},  {147, 53},   {332, -309}, {157, 53},  {-70, 180},
+                                      {147, 53},  {157, 53},   {-3, 53},    {157, 53},  {332, -209},
+                                      {50, -28},  {-3, 53},    {-288, -265}, {-250, -47}, {127, -37}};
+
+// The tool each drag hint's hand carries a faint copy of, in hint order.
+const char* const kHintTools[15] = {"PinkPenObj",    "Scalpel1",     "CottonForceps", "CottonForceps", "ScissorObjDrag",
+                                    "Scalpel2",      "InnerStitcher", "SprayBottle1", "SkinStitcher",  "Picker",
+                                    "Picker",        "SprayBottle2", "Picker",        "CreamTube",     "BandageTool"};
 
 std::string Nth(const char* base, int i) { return base + std::to_string(i); }
 
@@ -118,7 +132,8 @@ void AddPictures(World& world, SceneIndex& index) {
 
 void AddToolParts(World& world, SceneIndex& index, AppendexWorkScript& level) {
   for (const char* name : kDragTools) world.Add<eng::CanvasGroup>(index.Get(name));
-  for (const TipArea& tip : kTips) index.Get(tip.tool).Need<eng::BoxTrigger>().offset = tip.offset;
+  for (const TipArea& tip : kTips) ReachToGrip(index.Get(tip.zone), tip.tip, tip.grip, tip.thickness);
+  index.Get("ArmBandage1").Need<eng::BoxTrigger>().offset = kDressingArea;
   for (const char* zone : kZones) world.Add<AppendexTriggerScript>(index.Get(zone));
   // Plates are raised over their tray's tools when the tray arrives; the picker over everything while dipping.
   for (const char* name : {"TrayPlate", "TrayPlate2", "Picker"}) world.Add<eng::Canvas>(index.Get(name)).sortingOrder = 0;
@@ -133,8 +148,11 @@ void AddHints(World& world, SceneIndex& index) {
   for (int i = 0; i < 15; ++i) {
     const std::string name = i == 10 ? "DragHint10Hand" : Nth("DragHint", i);
     world.Add<GlideHint>(index.Get(name)).to = kDragHintGoals[i];
+    AddToolGhost(world, index.Get(name), index.Get(kHintTools[i]));
   }
-  for (int i = 1; i <= 5; ++i) world.Add<PulseHint>(index.Get(Nth("HandIndication", i))).mode = PulseHint::Mode::Nudge;
+  // The opening and stitch buttons and the bottle are tapped; the creams are rubbed.
+  for (int i = 1; i <= 4; ++i) MakeTapHint(world, index.Get(Nth("HandIndication", i)));
+  world.Add<PulseHint>(index.Get("HandIndication5")).mode = PulseHint::Mode::Nudge;
   for (const char* ring : {"CircleIndication1", "CircleIndication2", "CircleIndication3"}) world.Add<PulseHint>(index.Get(ring));
   for (int i = 0; i < 3; ++i) world.Add<PulseHint>(index.Get(Nth("CreamCircle", i)));
   for (int i = 0; i < 4; ++i) world.Add<PulseHint>(index.Get(Nth("SpotRing", i)));

@@ -1,3 +1,4 @@
+#include "game/core/StepEffects.h"
 #include "game/levels/appendix/AppendexTriggerScript.h"
 
 #include <string_view>
@@ -177,6 +178,7 @@ void Wipe(Contact& c, float dt) {
   eng::Log::Info("AAA");
   eng::Destroy(c.otherArea);
   lv.RedScratchobj.Remove(&c.other);
+  WipeAway(c.other);
   eng::Log::Info("AAA2");
   lv.Taskparticle->Play();
   lv.Random_Sounds();

@@ -29,8 +29,9 @@ const ObjectRow kPatientRows[] = {
     {.name = "TowelHint1", .sprite = "arm_towel_hint", .pos = {110, 75}, .size = {180, 180}, .tag = "IceIndication", .trigger = {120, 120}, .active = false, .raycast = false},
     {.name = "TowelHint2", .sprite = "arm_towel_hint", .pos = {240, -65}, .size = {180, 180}, .tag = "IceIndication", .trigger = {120, 120}, .active = false, .raycast = false},
     {.name = "TowelHint3", .sprite = "arm_towel_hint", .pos = {370, 70}, .size = {180, 180}, .tag = "IceIndication", .trigger = {120, 120}, .active = false, .raycast = false},
-    // The injection goes into the inner elbow, the stitches into the cut.
-    {.name = "CircleIndication", .sprite = "hint_ring", .pos = {30, -92}, .size = {160, 160}, .trigger = {140, 140}, .active = false, .raycast = false},
+    // The injection goes into the inner elbow (under its needle where it glides
+    // to in its dock), the stitches into the cut.
+    {.name = "CircleIndication", .sprite = "hint_ring", .pos = {-90, -92}, .size = {160, 160}, .trigger = {140, 140}, .active = false, .raycast = false},
     {.name = "CircleIndication2", .sprite = "hint_ring", .pos = {-280, 10}, .size = {240, 240}, .trigger = {220, 160}, .active = false, .raycast = false},
     {.name = "StitchingObj", .pos = {-280, 10}, .size = {300, 180}},
     {.name = "Stitch1", .parent = "StitchingObj", .sprite = "stitch", .pos = {-66, -12}, .size = {70, 40}, .active = false, .raycast = false},
@@ -38,28 +39,27 @@ const ObjectRow kPatientRows[] = {
     {.name = "Stitch3", .parent = "StitchingObj", .sprite = "stitch", .pos = {22, 4}, .size = {70, 40}, .active = false, .raycast = false},
     {.name = "Stitch4", .parent = "StitchingObj", .sprite = "stitch", .pos = {66, 12}, .size = {70, 40}, .active = false, .raycast = false},
     {.name = "StitchNeedle", .parent = "StitchingObj", .sprite = "tool_stitcher", .pos = {96, 36}, .size = {380, 120}, .active = false, .raycast = false},
-    {.name = "StitchingBtn", .parent = "StitchingObj", .sprite = "tool_slot", .pos = {0, -270}, .size = {200, 200}, .active = false},
-    {.name = "StitchingBtnIcon", .parent = "StitchingBtn", .sprite = "tool_icon_stitch", .pos = {0, 6}, .size = {160, 160}, .raycast = false},
+    {.name = "StitchingBtn", .parent = "StitchingObj", .sprite = "btn_stitch", .pos = {0, -270}, .size = {200, 200}, .active = false},
     // The cream markers, in the order the tube takes them: where its tilted tip lands.
-    {.name = "CreamMarker1", .sprite = "hint_ring", .pos = {-436, 79}, .size = {130, 130}, .tag = "SkinCircleIndication", .trigger = {100, 100}, .active = false, .raycast = false},
-    {.name = "CreamMarker2", .sprite = "hint_ring", .pos = {-480, -50}, .size = {130, 130}, .tag = "SkinCircleIndication", .trigger = {100, 100}, .active = false, .raycast = false},
-    {.name = "CreamMarker3", .sprite = "hint_ring", .pos = {-253, -69}, .size = {130, 130}, .tag = "SkinCircleIndication", .trigger = {100, 100}, .active = false, .raycast = false},
-    {.name = "CreamMarker4", .sprite = "hint_ring", .pos = {-3, 10}, .size = {130, 130}, .tag = "SkinCircleIndication", .trigger = {100, 100}, .active = false, .raycast = false},
-    {.name = "CreamMarker5", .sprite = "hint_ring", .pos = {377, -79}, .size = {130, 130}, .tag = "SkinCircleIndication", .trigger = {100, 100}, .active = false, .raycast = false},
-    {.name = "CreamMarker6", .sprite = "hint_ring", .pos = {204, 13}, .size = {130, 130}, .tag = "SkinCircleIndication", .trigger = {100, 100}, .active = false, .raycast = false},
+    {.name = "CreamMarker1", .sprite = "hint_ring", .pos = {-523, 124}, .size = {130, 130}, .tag = "SkinCircleIndication", .trigger = {100, 100}, .active = false, .raycast = false},
+    {.name = "CreamMarker2", .sprite = "hint_ring", .pos = {-567, -5}, .size = {130, 130}, .tag = "SkinCircleIndication", .trigger = {100, 100}, .active = false, .raycast = false},
+    {.name = "CreamMarker3", .sprite = "hint_ring", .pos = {-340, -24}, .size = {130, 130}, .tag = "SkinCircleIndication", .trigger = {100, 100}, .active = false, .raycast = false},
+    {.name = "CreamMarker4", .sprite = "hint_ring", .pos = {-90, 55}, .size = {130, 130}, .tag = "SkinCircleIndication", .trigger = {100, 100}, .active = false, .raycast = false},
+    {.name = "CreamMarker5", .sprite = "hint_ring", .pos = {290, -34}, .size = {130, 130}, .tag = "SkinCircleIndication", .trigger = {100, 100}, .active = false, .raycast = false},
+    {.name = "CreamMarker6", .sprite = "hint_ring", .pos = {117, 58}, .size = {130, 130}, .tag = "SkinCircleIndication", .trigger = {100, 100}, .active = false, .raycast = false},
     // Blobs grow from nothing when laid; the rubbed-in layers start faint and hidden.
-    {.name = "CreamBlob1", .sprite = "cream_blob", .pos = {-436, 79}, .size = {120, 90}, .scale = {0, 0}, .raycast = false},
-    {.name = "CreamBlob2", .sprite = "cream_blob", .pos = {-480, -50}, .size = {120, 90}, .scale = {0, 0}, .raycast = false},
-    {.name = "CreamBlob3", .sprite = "cream_blob", .pos = {-253, -69}, .size = {120, 90}, .scale = {0, 0}, .raycast = false},
-    {.name = "CreamBlob4", .sprite = "cream_blob", .pos = {-3, 10}, .size = {120, 90}, .scale = {0, 0}, .raycast = false},
-    {.name = "CreamBlob5", .sprite = "cream_blob", .pos = {377, -79}, .size = {120, 90}, .scale = {0, 0}, .raycast = false},
-    {.name = "CreamBlob6", .sprite = "cream_blob", .pos = {204, 13}, .size = {120, 90}, .scale = {0, 0}, .raycast = false},
-    {.name = "CreamSpread1", .sprite = "cream_spread", .pos = {-436, 79}, .size = {260, 200}, .active = false, .alpha = 0.1f},
-    {.name = "CreamSpread2", .sprite = "cream_spread", .pos = {-480, -50}, .size = {260, 200}, .active = false, .alpha = 0.1f},
-    {.name = "CreamSpread3", .sprite = "cream_spread", .pos = {-253, -69}, .size = {260, 200}, .active = false, .alpha = 0.1f},
-    {.name = "CreamSpread4", .sprite = "cream_spread", .pos = {-3, 10}, .size = {260, 200}, .active = false, .alpha = 0.1f},
-    {.name = "CreamSpread5", .sprite = "cream_spread", .pos = {377, -79}, .size = {260, 200}, .active = false, .alpha = 0.1f},
-    {.name = "CreamSpread6", .sprite = "cream_spread", .pos = {204, 13}, .size = {260, 200}, .active = false, .alpha = 0.1f},
+    {.name = "CreamBlob1", .sprite = "cream_blob", .pos = {-523, 124}, .size = {120, 90}, .scale = {0, 0}, .raycast = false},
+    {.name = "CreamBlob2", .sprite = "cream_blob", .pos = {-567, -5}, .size = {120, 90}, .scale = {0, 0}, .raycast = false},
+    {.name = "CreamBlob3", .sprite = "cream_blob", .pos = {-340, -24}, .size = {120, 90}, .scale = {0, 0}, .raycast = false},
+    {.name = "CreamBlob4", .sprite = "cream_blob", .pos = {-90, 55}, .size = {120, 90}, .scale = {0, 0}, .raycast = false},
+    {.name = "CreamBlob5", .sprite = "cream_blob", .pos = {290, -34}, .size = {120, 90}, .scale = {0, 0}, .raycast = false},
+    {.name = "CreamBlob6", .sprite = "cream_blob", .pos = {117, 58}, .size = {120, 90}, .scale = {0, 0}, .raycast = false},
+    {.name = "CreamSpread1", .sprite = "cream_spread", .pos = {-523, 124}, .size = {260, 200}, .active = false, .alpha = 0.1f},
+    {.name = "CreamSpread2", .sprite = "cream_spread", .pos = {-567, -5}, .size = {260, 200}, .active = false, .alpha = 0.1f},
+    {.name = "CreamSpread3", .sprite = "cream_spread", .pos = {-340, -24}, .size = {260, 200}, .active = false, .alpha = 0.1f},
+    {.name = "CreamSpread4", .sprite = "cream_spread", .pos = {-90, 55}, .size = {260, 200}, .active = false, .alpha = 0.1f},
+    {.name = "CreamSpread5", .sprite = "cream_spread", .pos = {290, -34}, .size = {260, 200}, .active = false, .alpha = 0.1f},
+    {.name = "CreamSpread6", .sprite = "cream_spread", .pos = {117, 58}, .size = {260, 200}, .active = false, .alpha = 0.1f},
     // The bandage pictures; each shows when its roll lands (their images start disabled).
     {.name = "ArmBandage1", .sprite = "arm_bandage1_on", .pos = {-300, 5}, .size = {520, 300}, .trigger = {300, 240}, .raycast = false},
     {.name = "ArmBandage2", .sprite = "arm_bandage2_on", .pos = {215, 5}, .size = {520, 300}, .trigger = {300, 240}, .raycast = false},
@@ -70,44 +70,56 @@ const ObjectRow kPatientRows[] = {
 };
 
 // The tools start off screen: the bottle left of the canvas, the rest right of it.
+// Docks shift where a tool rests and parks, so each waiting tool lies whole in
+// the play area left of the tool bar; the bottle and the tray share one, since
+// the picker dips into the bottle from the tray.
 const ObjectRow kToolRows[] = {
-    {.name = "SpiritBottle", .sprite = "tool_spirit_bottle", .pos = {-1300, -365}, .size = {220, 300}, .tag = "Sprint"},
+    {.name = "BottleDock", .pos = {-200, 0}, .size = {10, 10}},
+    {.name = "InjectionDock", .pos = {-120, 0}, .size = {10, 10}},
+    {.name = "StitcherDock", .pos = {-120, 0}, .size = {10, 10}},
+    {.name = "TowelDock", .pos = {-60, 0}, .size = {10, 10}},
+    {.name = "BandageDock", .pos = {-80, 0}, .size = {10, 10}},
+    {.name = "SpiritBottle", .parent = "BottleDock", .sprite = "tool_spirit_bottle", .pos = {-1300, -365}, .size = {220, 300}, .tag = "Sprint"},
     {.name = "Cap", .parent = "SpiritBottle", .sprite = "tool_spirit_cap", .pos = {0, 120}, .size = {120, 80}, .raycast = false},
     {.name = "Dropsparticle", .parent = "SpiritBottle", .pos = {0, 130}, .size = {10, 10}},
     {.name = "SprintBtn", .parent = "SpiritBottle", .pos = {0, -20}, .size = {210, 250}},
-    {.name = "Tray", .sprite = "tray", .pos = {1400, -365}, .size = {520, 260}, .raycast = false},
+    {.name = "Tray", .parent = "BottleDock", .sprite = "tray", .pos = {1400, -365}, .size = {520, 260}, .raycast = false},
     // Behind the picker's tip, so a short move up takes it.
     {.name = "Cotton", .parent = "Tray", .sprite = "cotton_ball", .pos = {-205, 62}, .size = {90, 80}, .tag = "Cotton", .trigger = {80, 80}},
     {.name = "Picker", .parent = "Tray", .sprite = "tool_picker", .pos = {-78, -22}, .size = {420, 110}},
     {.name = "CollisionObj", .parent = "Picker", .sprite = "cotton_ball", .pos = {-180, 0}, .size = {90, 80}, .trigger = {80, 80}},
     {.name = "RedCotton", .parent = "Picker", .sprite = "cotton_red", .pos = {-180, 0}, .size = {90, 80}, .alpha = 0, .raycast = false},
     {.name = "TrayPlate", .parent = "Tray", .sprite = "tray_plate", .pos = {0, -70}, .size = {520, 120}, .raycast = false},
-    {.name = "Injection", .sprite = "arm_injection", .pos = {1400, -265}, .size = {360, 120}, .tag = "Injection"},
+    {.name = "Injection", .parent = "InjectionDock", .sprite = "arm_injection", .pos = {1400, -265}, .size = {360, 120}, .tag = "Injection"},
     {.name = "Plunger", .parent = "Injection", .sprite = "arm_injection_plunger", .pos = {100, 0}, .size = {160, 60}},
-    {.name = "Stitcher", .sprite = "tool_stitcher", .pos = {1400, -265}, .size = {380, 120}, .tag = "Stitch"},
-    {.name = "ColdTowel", .sprite = "arm_cold_towel", .pos = {1400, -265}, .size = {260, 180}},
+    {.name = "Stitcher", .parent = "StitcherDock", .sprite = "tool_stitcher", .pos = {1400, -265}, .size = {380, 120}, .tag = "Stitch"},
+    {.name = "ColdTowel", .parent = "TowelDock", .sprite = "arm_cold_towel", .pos = {1400, -265}, .size = {260, 180}},
     {.name = "CollisionObj2", .parent = "ColdTowel", .pos = {0, -4}, .size = {120, 100}, .trigger = {120, 100}},
-    {.name = "CreamTube", .sprite = "tool_cream_tube", .pos = {1400, -265}, .size = {300, 110}},
-    {.name = "CollisionObj3", .parent = "CreamTube", .pos = {-140, 3}, .size = {60, 60}, .trigger = {60, 60}},
-    {.name = "BandageRoll1", .sprite = "arm_bandage_tool", .pos = {1400, -265}, .size = {300, 150}},
+    // The tube hangs from its nozzle: the finger carries the nozzle, the tilt
+    // turns round it, and the markers lie where its tilts stand the nozzle
+    // (moved by the dock, which keeps the waiting tube left of the tool bar).
+    {.name = "TubeDock", .pos = {-220, 0}, .size = {10, 10}},
+    {.name = "CreamTube", .parent = "TubeDock", .sprite = "tool_cream_tube", .pos = {1400, -265}, .size = {300, 110}, .pivot = {0.0333f, 0.527f}},
+    {.name = "CollisionObj3", .parent = "CreamTube", .size = {60, 60}, .trigger = {60, 60}},  // at the nozzle
+    {.name = "BandageRoll1", .parent = "BandageDock", .sprite = "arm_bandage_tool", .pos = {1400, -265}, .size = {300, 150}},
     {.name = "Bandage1", .parent = "BandageRoll1", .pos = {-50, -20}, .size = {180, 110}, .trigger = {180, 110}, .active = false},
-    {.name = "BandageRoll2", .sprite = "arm_bandage_tool", .pos = {1400, -265}, .size = {300, 150}},
+    {.name = "BandageRoll2", .parent = "BandageDock", .sprite = "arm_bandage_tool", .pos = {1400, -265}, .size = {300, 150}},
     {.name = "Bandage2", .parent = "BandageRoll2", .pos = {-50, -20}, .size = {180, 110}, .trigger = {180, 110}, .active = false},
 };
 
 // Pointing hands: drag hints glide from where a tool waits to its target
-// (kDragHintGoals), tap hints nudge toward their button.
+// (kDragHints), tap hints nudge toward their button.
 const ObjectRow kHintRows[] = {
-    {.name = "DragHint0", .sprite = "point_hand", .pos = {659, -401}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint1", .sprite = "point_hand", .pos = {659, -401}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint2", .sprite = "point_hand", .pos = {815, -401}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint3", .sprite = "point_hand", .pos = {737, -279}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint4", .sprite = "point_hand", .pos = {737, -279}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint5", .sprite = "point_hand", .pos = {737, -279}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint6", .sprite = "point_hand", .pos = {737, -279}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint7", .sprite = "point_hand", .pos = {737, -279}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "DragHint8", .sprite = "point_hand", .pos = {737, -279}, .size = {170, 170}, .active = false, .raycast = false},
-    {.name = "HandIndication1", .sprite = "point_hand", .pos = {-158, -394}, .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint0", .sprite = "point_hand", .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint1", .sprite = "point_hand", .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint2", .sprite = "point_hand", .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint3", .sprite = "point_hand", .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint4", .sprite = "point_hand", .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint5", .sprite = "point_hand", .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint6", .sprite = "point_hand", .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint7", .sprite = "point_hand", .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "DragHint8", .sprite = "point_hand", .size = {170, 170}, .active = false, .raycast = false},
+    {.name = "HandIndication1", .parent = "BottleDock", .sprite = "point_hand", .pos = {-158, -394}, .size = {170, 170}, .active = false, .raycast = false},
     {.name = "HandIndication2", .sprite = "point_hand", .pos = {-98, -274}, .size = {170, 170}, .active = false, .raycast = false},
     {.name = "HandIndication3", .sprite = "point_hand", .pos = {-303, 65}, .size = {170, 170}, .active = false, .raycast = false},
 };

@@ -12,7 +12,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/AnimationController.h"
 #include "game/core/DragScript.h"
+#include "game/core/SceneContent.h"
 #include "game/core/GlideHint.h"
+#include "game/core/HintLooks.h"
 #include "game/core/PulseHint.h"
 #include "game/core/RubbingRelay.h"
 #include "game/core/StepEffects.h"
@@ -34,16 +36,29 @@ const char* const kDragTools[] = {"SpiritBottle", "Picker", "Injection", "Stitch
 const char* const kZones[] = {"CollisionObj", "CircleIndication", "CircleIndication2", "CollisionObj2",
                               "CollisionObj3", "Bandage1", "Bandage2"};
 
-// Where each drag hint's hand ends: where the finger must be for the tool to touch its target.
-const eng::Vec2 kDragHintGoals[] = {{712, -317}, {-88, -379}, {-213, 26}, {267, -106}, {-43, -4},
-                                    {187, 65},   {-219, 62},  {-173, 11}, {342, 11}};
-
-// The tips of the injection and the stitching tool touch their targets, not the whole tool.
-struct TipArea {
-  const char* tool;
-  eng::Vec2 size, offset;
+// Drag hints in DragToolIndication order (the waiting tools' docks counted).
+const DragHintPath kDragHints[] = {
+    {{382, -387}, {255, -303}, "Picker"},   // take the cotton
+    {{382, -387}, {-545, -365}, "Picker"},  // dip it into the spirit
+    {{382, -387}, {-470, 40}, "Picker"},    // wipe the red scratches
+    {{540, -265}, {-90, -92}, "Injection"},    // injection into the elbow
+    {{540, -265}, {-280, 10}, "Stitcher"},    // stitcher onto the cut
+    {{600, -265}, {110, 75}, "ColdTowel"},     // cold towel onto the first scratch
+    {{580, -268}, {-523, 124}, "CreamTube"},   // cream tube onto the first marker
+    {{580, -265}, {-300, 5}, "BandageRoll1"},     // first bandage
+    {{580, -265}, {215, 5}, "BandageRoll2"},      // second bandage
 };
-const TipArea kTipAreas[] = {{"Injection", {60, 60}, {-160, 0}}, {"Stitcher", {80, 80}, {-160, 0}}};
+
+// Tools with a working end touch from that end back to where the finger holds
+// them (zone px from the zone's centre), so both the tip and the finger work.
+struct TipArea {
+  const char* zone;
+  eng::Vec2 tip, grip;
+  float thickness;
+};
+const TipArea kTipAreas[] = {{"Injection", {-190, 0}, {0, 0}, 60},
+                             {"Stitcher", {-200, 0}, {0, 0}, 80},
+                             {"CollisionObj", {-40, 0}, {180, 0}, 80}};
 
 // Cooled-scratch bursts, by the number of skin scratches left.
 const eng::Vec3 kStarPositions[] = {{3.43f, 0.65f, 0}, {2.22f, -0.60f, 0}, {1.02f, 0.69f, 0}};
@@ -71,11 +86,7 @@ void AddEffects(World& world, SceneIndex& index, ArmWorkScript& level) {
 
 void AddToolParts(World& world, SceneIndex& index, ArmWorkScript& level) {
   for (const char* name : kDragTools) world.Add<eng::CanvasGroup>(index.Get(name));
-  for (const TipArea& tip : kTipAreas) {
-    auto& area = world.Add<eng::BoxTrigger>(index.Get(tip.tool));
-    area.size = tip.size;
-    area.offset = tip.offset;
-  }
+  for (const TipArea& tip : kTipAreas) ReachToGrip(index.Get(tip.zone), tip.tip, tip.grip, tip.thickness);
   for (const char* zone : kZones) world.Add<ArmTriggerScript>(index.Get(zone));
 
   // The picker draws above the tray; the tray's front plate is raised over it on arrival.
@@ -104,9 +115,15 @@ void AddToolParts(World& world, SceneIndex& index, ArmWorkScript& level) {
 }
 
 void AddHints(World& world, SceneIndex& index) {
-  for (int i = 0; i < static_cast<int>(std::size(kDragHintGoals)); ++i)
-    world.Add<GlideHint>(index.Get(Nth("DragHint", i))).to = kDragHintGoals[i];
-  for (int i = 1; i <= 3; ++i) world.Add<PulseHint>(index.Get(Nth("HandIndication", i))).mode = PulseHint::Mode::Nudge;
+  for (int i = 0; i < static_cast<int>(std::size(kDragHints)); ++i) {
+    eng::SceneObject& hint = index.Get(Nth("DragHint", i));
+    hint.SetAnchoredPosition(kDragHints[i].from - kPointingFingertip);
+    world.Add<GlideHint>(hint).to = kDragHints[i].to - kPointingFingertip;
+    AddToolGhost(world, hint, index.Get(kDragHints[i].tool));
+  }
+  MakeTapHint(world, index.Get("HandIndication1"));  // tap the bottle open
+  MakeTapHint(world, index.Get("HandIndication2"));  // tap the stitch button
+  world.Add<PulseHint>(index.Get("HandIndication3")).mode = PulseHint::Mode::Nudge;  // rub the creams
   for (const char* ring : {"CircleIndication", "CircleIndication2"}) world.Add<PulseHint>(index.Get(ring));
   for (int i = 1; i <= 6; ++i) world.Add<PulseHint>(index.Get(Nth("CreamMarker", i)));
   auto& title = world.Add<eng::Text>(index.Get("BlueBarTitle"));

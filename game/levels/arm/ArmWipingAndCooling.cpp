@@ -7,6 +7,7 @@
 #include "engine/physics/BoxTrigger.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "game/core/StepEffects.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/DragScript.h"
 #include "game/levels/arm/ArmWorkScript.h"
@@ -42,6 +43,7 @@ void WipeRedScratch(ArmWorkScript& arm, eng::SceneObject& cotton, eng::SceneObje
   if (scratch.Need<eng::Image>().alpha() > kDone) return;
   RemoveTrigger(scratch);
   arm.RedScratchobj.Remove(&scratch);
+  WipeAway(scratch);
   arm.Taskparticle->Play();
   arm.Random_Sounds();
   if (!arm.RedScratchobj.empty()) return;

@@ -3,6 +3,7 @@
 // appearing one per tap, and the looping drag hints.
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Math.h"
+#include "game/core/GlideHint.h"
 
 namespace game::hand_clips {
 
@@ -16,6 +17,6 @@ eng::ClipPtr Stitching();
 eng::ClipPtr DragHint(eng::Vec2 fromTip, eng::Vec2 toTip);
 
 // The pointing hand's fingertip, from its centre (the picture points left).
-inline constexpr eng::Vec2 kFingertip{-77, 14};
+inline constexpr eng::Vec2 kFingertip = kPointingFingertip;
 
 }  // namespace game::hand_clips

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxTrigger.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "game/core/StepEffects.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/DragScript.h"
 #include "game/levels/hand/HandWorkScript.h"
@@ -31,6 +32,7 @@ void RedMarkDone(eng::SceneObject& mark, eng::BoxTrigger& trigger) {
   HandWorkScript& hand = Hand();
   eng::Destroy(trigger);
   hand.RedScratchobj.Remove(&mark);
+  WipeAway(mark);
   hand.Taskparticle->Play();
   hand.Random_Sounds();
   if (hand.RedScratchobj.Count() > 0) return;

@@ -12,8 +12,10 @@
 #include "game/Scenes.h"
 #include "game/core/AnimationController.h"
 #include "game/core/DragScript.h"
+#include "game/core/HintLooks.h"
 #include "game/core/OperationFrame.h"
 #include "game/core/PulseHint.h"
+#include "game/core/SceneContent.h"
 #include "game/core/ToolBar.h"
 #include "game/core/RubbingRelay.h"
 #include "game/core/StepEffects.h"
@@ -58,20 +60,17 @@ constexpr FrameLook kLook{
 const char* const kTools[] = {"SpiritBottle", "Picker", "BlueBeltTool", "Stitcher",
                               "IceCube", "CreamTube", "SprayBottle", "BandageRoll"};
 
-// Drag hints in DragToolIndication order: the fingertip glides from the tool to its target.
-struct HintPath {
-  eng::Vec2 from, to;
-};
-constexpr HintPath kDragHints[] = {
-    {{384, -387}, {600, -303}},   // take the cotton
-    {{384, -387}, {-345, -240}},  // dip it into the spirit
-    {{540, -387}, {-540, -95}},   // rub the red marks
-    {{560, -365}, {-110, 5}},     // blue belt onto the wrist
-    {{500, -365}, {-380, 15}},    // stitcher onto the cut
-    {{640, -385}, {70, 70}},      // ice onto the scratches
-    {{520, -362}, {-528, 45}},    // cream tube onto the first circle
-    {{610, -172}, {5, -5}},       // spray bottle onto its spot
-    {{500, -300}, {-380, 5}},     // bandage onto the hand
+// Drag hints in DragToolIndication order (the waiting tools' docks counted).
+constexpr DragHintPath kDragHints[] = {
+    {{382, -387}, {400, -303}, "Picker"},   // take the cotton
+    {{382, -387}, {-545, -365}, "Picker"},  // dip it into the spirit
+    {{382, -387}, {-540, -95}, "Picker"},   // rub the red marks
+    {{460, -365}, {-110, 5}, "BlueBeltTool"},     // blue belt onto the wrist
+    {{540, -365}, {-380, 15}, "Stitcher"},    // stitcher onto the cut
+    {{620, -365}, {70, 70}, "IceCube"},      // ice onto the scratches
+    {{600, -368}, {-595, 90}, "CreamTube"},    // cream tube onto the first circle
+    {{660, -265}, {5, -5}, "SprayBottle"},       // spray bottle onto its spot
+    {{540, -265}, {-380, 5}, "BandageRoll"},     // bandage onto the hand
 };
 
 
@@ -98,10 +97,18 @@ void Fill(eng::List<eng::SceneObject>& list, const eng::SceneIndex& index, const
 void Dress(eng::World& world, eng::SceneIndex& index, HandWorkScript& level) {
   eng::Canvas& root = index.root->Need<eng::Canvas>();
   for (const char* tool : kTools) world.Add<eng::CanvasGroup>(index.Get(tool));
-  // The picker draws above the tray's front (11) once it dips (14); the tray's front starts level with the tray.
-  world.Add<eng::Canvas>(index.Get("Picker")).sortingOrder = 10;
-  world.Add<eng::Canvas>(index.Get("TrayPlate")).sortingOrder = 0;
-  index.Get("Stitcher").Need<eng::BoxTrigger>().offset = {-160, 0};
+  // Tools draw above the tool bar (9), so one coming out of it is seen whole;
+  // the picker draws above the tray's front (11) once it dips (14); the tray's
+  // front starts level with the tray; hints draw above every tool.
+  for (const char* layered : {"Tray", "Picker", "TrayPlate"}) world.Add<eng::Canvas>(index.Get(layered)).sortingOrder = kToolLayer;
+  for (const char* tool : kTools)
+    if (!index.Get(tool).Get<eng::Canvas>()) world.Add<eng::Canvas>(index.Get(tool)).sortingOrder = kToolLayer;
+  for (const char* hint : {"HandIndication1", "HandIndication2", "HandIndication3"})
+    world.Add<eng::Canvas>(index.Get(hint)).sortingOrder = kHintLayer;
+  // Contact areas run from a tool's working end back to where the finger holds
+  // it, so the tool works both with its tip and with the finger on the target.
+  ReachToGrip(index.Get("Stitcher"), {-200, 0}, {0, 0}, 80);
+  ReachToGrip(index.Get("CollisionObj"), {-40, 0}, {180, 0}, 80);
   index.Get("CollisionObj").Need<eng::Image>().SetEnabled(false);
   index.Get("ArmBandage1").Need<eng::Image>().SetEnabled(false);
 
@@ -142,10 +149,14 @@ void Dress(eng::World& world, eng::SceneIndex& index, HandWorkScript& level) {
   AddEach(world, index, pulse, "CircleIndication", "CircleIndication2", "CircleIndication3", "IceHint1", "IceHint2",
           "IceHint3", "CreamCircle1", "CreamCircle2", "CreamCircle3", "CreamCircle4", "CreamCircle5", "CreamCircle6");
   auto nudge = [](eng::World& w, eng::SceneObject& o) { w.Add<PulseHint>(o).mode = PulseHint::Mode::Nudge; };
-  AddEach(world, index, nudge, "HandIndication1", "HandIndication2", "HandIndication3");
+  AddEach(world, index, nudge, "HandIndication3");  // rubbing the creams
+  MakeTapHint(world, index.Get("HandIndication1"));  // tap the bottle open
+  MakeTapHint(world, index.Get("HandIndication2"));  // tap the stitch button
   for (size_t i = 0; i < std::size(kDragHints); ++i) {
     eng::SceneObject& hint = index.Get("DragToolIndication" + std::to_string(i));
     hint.SetAnchoredPosition(kDragHints[i].from - hand_clips::kFingertip);
+    world.Add<eng::Canvas>(hint).sortingOrder = kHintLayer;
+    AddToolGhost(world, hint, index.Get(kDragHints[i].tool));
     world.Add<eng::Animator>(hint).clip = hand_clips::DragHint(kDragHints[i].from, kDragHints[i].to);
   }
 
@@ -203,11 +214,10 @@ void Wire(const eng::SceneIndex& index, HandWorkScript& level) {
   level.Saprayparticle = index.Obj("Saprayparticle");
 }
 
-// The tool strip draws over the tray and the tools waiting beside it, but
-// under the picker while it works (order 14).
+// The tool strip draws under the tools, so a tool coming out of it is seen whole.
 void LayerToolBar(eng::World& world, const eng::SceneIndex& index) {
-  world.Add<eng::Canvas>(index.Get("ToolStrip")).sortingOrder = 12;
-  world.Add<eng::Canvas>(index.Get("ToolView")).sortingOrder = 12;
+  world.Add<eng::Canvas>(index.Get("ToolStrip")).sortingOrder = kToolBarLayer;
+  world.Add<eng::Canvas>(index.Get("ToolView")).sortingOrder = kToolBarLayer;
 }
 
 }  // namespace

@@ -85,4 +85,28 @@ TEST_F(TriggerContactTest, AreaFollowsRotationAndScaleOfItsObject) {
   EXPECT_EQ(ra->enters, 1);
 }
 
+// A pulsing area (its size changes every step, as hint rings do) switched off by
+// the other side's stay: it stays off the contact list, so no stay reaches an
+// inactive object later on.
+struct SwitchOffOnStay : eng::Behaviour {
+  const char* KindName() const override { return "SwitchOffOnStay"; }
+  int staysOnInactive = 0;
+  void OnTriggerStay(eng::BoxTrigger& o, float) override {
+    if (!o.owner().activeInHierarchy()) ++staysOnInactive;
+    o.owner().SetActive(false);
+  }
+};
+
+TEST_F(TriggerContactTest, AnAreaSwitchedOffDuringAStepDoesNotComeBack) {
+  auto& off = world.Add<SwitchOffOnStay>(*a);
+  b->SetAnchoredPosition({0, 0});
+  for (int i = 0; i < 30; ++i) {
+    b->localScale = {1.0f + 0.01f * static_cast<float>(i % 5), 1, 1};
+    world.Tick(1.0 / 60.0);
+  }
+  EXPECT_FALSE(b->activeSelf());
+  EXPECT_EQ(off.staysOnInactive, 0);
+  EXPECT_EQ(world.physics().ContactCount(), 0);
+}
+
 }  // namespace

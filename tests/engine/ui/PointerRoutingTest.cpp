@@ -91,4 +91,28 @@ TEST_F(PointerRoutingTest, MaskedPartsAreNotHit) {
   EXPECT_EQ(drag->downs, 0);
 }
 
+TEST_F(PointerRoutingTest, ACancelledPressEndsItsDragAndIgnoresTheRestOfThatFinger) {
+  At(eng::PointerAction::Down, {300, 0});
+  At(eng::PointerAction::Move, {250, 0});
+  ASSERT_EQ(drag->begins, 1);
+  world.pointer().Cancel();
+  EXPECT_EQ(drag->ups, 1);
+  EXPECT_EQ(drag->ends, 1);
+  EXPECT_FALSE(world.pointer().down());
+  const int drags = drag->drags;
+  At(eng::PointerAction::Move, {200, 0});
+  At(eng::PointerAction::Up, {200, 0});
+  EXPECT_EQ(drag->drags, drags) << "the cancelled finger moves nothing";
+  EXPECT_EQ(drag->ups, 1);
+  EXPECT_EQ(drag->ends, 1);
+  // A press on a button that is cancelled never clicks; the next finger works as usual.
+  At(eng::PointerAction::Down, {-400, 0});
+  world.pointer().Cancel();
+  At(eng::PointerAction::Up, {-400, 0});
+  EXPECT_EQ(clicks, 0);
+  At(eng::PointerAction::Down, {-400, 0});
+  At(eng::PointerAction::Up, {-400, 0});
+  EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace

@@ -146,6 +146,9 @@ TEST_F(DemoAdHandlerTest, ClosingTheVideoEarlyGrantsNothing) {
   RunFor(3);
   Tap(*ads->RewardedClose);
   EXPECT_FALSE(ads->Rewarded->activeSelf());
+  EXPECT_TRUE(ads->TooSoon->activeSelf()) << "a picture says the reward waits at the end";
+  RunFor(DemoAdHandler::kTooSoonSeconds + kDt);
+  EXPECT_FALSE(ads->TooSoon->activeSelf());
   RunFor(10);
   EXPECT_EQ(rewards, 0);
 
@@ -171,6 +174,35 @@ TEST_F(DemoAdHandlerTest, AVideoOverAnInterstitialIsDealtWithFirst) {
   ads->ShowRewardedAdsBoth([] {});
   // The video is drawn over the interstitial, so it is what the child deals with first.
   EXPECT_EQ(game::AdCoveringScreen(*world).card, ads->Rewarded.get());
+}
+
+// A full-screen ad asked for while a finger is down waits for it to lift, two
+// seconds at the most; one asked for with no finger down shows at once.
+TEST_F(DemoAdHandlerTest, AFullScreenAdWaitsForTheFingerToLift) {
+  struct Row {
+    double liftAfter;  // seconds the finger stays down after the request; <0: never lifts
+    double shownAfter;
+  };
+  for (const Row row : {Row{0.5, 0.5}, Row{-1, DemoAdHandler::kFingerWaitSeconds}}) {
+    eng::Log::ClearCapture();
+    PressAt({-600, -300});
+    const double asked = Now();
+    ads->ShowInterstitialAd();
+    EXPECT_FALSE(ads->Interstitial->activeSelf());
+    if (row.liftAfter >= 0) {
+      RunFor(row.liftAfter);
+      ReleaseAt({-600, -300});
+    }
+    RunFor(3);
+    const auto shown = LogTimes("ad: interstitial shown");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR(shown[0] - asked, row.shownAfter, 2 * kDt);
+    EXPECT_TRUE(ads->Interstitial->activeSelf());
+    if (row.liftAfter < 0) ReleaseAt({-600, -300});
+    Tap(*ads->InterstitialClose);
+  }
+  ads->ShowInterstitialAd();
+  EXPECT_TRUE(ads->Interstitial->activeSelf());
 }
 
 }  // namespace

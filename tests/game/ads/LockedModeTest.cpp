@@ -70,6 +70,29 @@ TEST_F(LockedModeTest, AFirstRunShowsTheLockAndTheModeDoesNotRespond) {
   EXPECT_EQ(CountLog("ad: rewarded video shown"), 1);
 }
 
+// The play badge that stands out below a locked card leads to the offer too,
+// and the lock wobbles as it is pressed.
+TEST_F(LockedModeTest, TheBadgeUnderALockedCardOpensTheOffer) {
+  eng::SceneObject& card = world->Create("ModeCard", world->Roots().front());
+  card.size = {720, 540};
+  world->Add<eng::Image>(card);
+  world->Add<eng::Button>(card).onClick = [this] { ++presses; };
+  eng::SceneObject& badge = world->Create("Badge", &card);
+  badge.SetAnchoredPosition({0, -300});
+  badge.size = {276, 132};
+  world->Add<eng::Image>(badge);
+  eng::SceneObject* lock = game::AddModeLock(*world, card, card);
+  ASSERT_NE(lock, nullptr);
+  Step();
+  TapAt({0, -350});  // below the card, on the badge
+  EXPECT_EQ(presses, 0);
+  EXPECT_EQ(CountLog("ad: rewarded video shown"), 1);
+  RunFor(0.1);
+  EXPECT_NE(lock->localEuler.z, 0) << "the lock wobbles";
+  RunFor(0.5);
+  EXPECT_EQ(lock->localEuler.z, 0);
+}
+
 TEST_F(LockedModeTest, TheRewardUnlocksTheModeAtOnce) {
   Page page = MakePage(*world, "ModeCard", &presses);
   Step();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/physics/BoxTrigger.h"
 #include "game/core/Autoplay.h"
 #include "support/GameFixture.h"
 
@@ -36,6 +37,22 @@ TEST_F(AutoplayTest, AStepThatCannotBeDoneFailsAfterSixtySecondsNamingIt) {
   EXPECT_NE(Errors().back().find("step 1 (tap ContinueBtn1)"), std::string::npos) << Errors().back();
   RunFor(5);
   EXPECT_EQ(AutoplayErrors(), 1) << "one line, however long the game goes on";
+}
+
+// A tool whose contact lies away from where the finger holds it cannot be put
+// on its target by a finger on the target's visible centre: the route fails there.
+TEST_F(AutoplayTest, ADragWhoseContactNeedsAnotherPointFailsNamingTheStep) {
+  Load("HandScene");
+  auto& belt = Obj("BlueBeltTool").Need<eng::BoxTrigger>();
+  belt.offset = {420, 0};
+  belt.size = {40, 40};
+  game::Autoplay bot(*world, "hand");
+  RunFor(150);
+  EXPECT_EQ(bot.ExitCode(), 1);
+  ASSERT_EQ(AutoplayErrors(), 1);
+  EXPECT_NE(Errors().back().find("step 5 (drag BlueBeltTool onto CircleIndication)"), std::string::npos)
+      << Errors().back();
+  EXPECT_FALSE(world->pointer().down()) << "the finger lifts when the route fails";
 }
 
 TEST_F(AutoplayTest, AnUnknownRouteEndsTheRunAtOnce) {

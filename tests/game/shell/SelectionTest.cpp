@@ -196,6 +196,25 @@ TEST_P(SelectionLevelTest, TwoPressesWithinTheSecondLeadToTheSameTarget) {
   EXPECT_EQ(ErrorCount(), 0) << FirstError();
 }
 
+// The play badge under each card starts its level like the card does, also where
+// it stands out below the card: one press, one load.
+TEST_P(SelectionLevelTest, ThePlayBadgeUnderTheCardStartsTheLevel) {
+  Open(0);
+  RunFor(0.6);
+  PageTo(GetParam().page);
+  game::LoadingScript::sceneName.clear();
+  // Points of the badge, all within the second before the first press loads.
+  for (const eng::Vec2 at : {eng::Vec2{0, -350}, eng::Vec2{0, -400}, eng::Vec2{-120, -380}}) {
+    const size_t before = OneShots("BtnSound").size();
+    TapAt(at);
+    EXPECT_EQ(OneShots("BtnSound").size(), before + 1) << at.x << ", " << at.y;
+    RunFor(0.2);
+  }
+  Track(Now() + 1);
+  EXPECT_EQ(game::LoadingScript::sceneName, GetParam().scene);
+  EXPECT_EQ(ErrorCount(), 0) << FirstError();
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, SelectionLevelTest,
                          ::testing::Values(LevelCase{0, "HandScene"}, LevelCase{1, "ArmScene"},
                                            LevelCase{2, "AppendexScene"}));

@@ -132,9 +132,9 @@ double ArmPlay::DragOnto(const std::string& tool, const std::string& contact, co
                          const std::function<bool()>& done, double maxHold, int moves) {
   eng::SceneObject& t = Obj(tool);
   const eng::Vec2 from = CanvasOf(t);
-  // Pressing takes the tool by its centre, so the contact keeps its offset from the finger.
-  const eng::Vec2 goal = AreaCentre(Obj(target)) - (AreaCentre(Obj(contact)) - from);
+  // Pressing brings the tool's pivot under the finger; from then on the contact keeps its offset.
   PressAt(from);
+  const eng::Vec2 goal = AreaCentre(Obj(target)) - (AreaCentre(Obj(contact)) - from);
   eng::Vec2 finger = from;
   // The reaction may come on the way; the finger stops where it came.
   for (int i = 1; i <= moves; ++i) {

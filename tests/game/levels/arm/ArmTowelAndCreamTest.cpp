@@ -76,10 +76,11 @@ TEST_F(TowelAndCreamTest, LiftingTheTowelStopsTheLoopAndKeepsTheCooling) {
   TapButton("ToolBtn4");
   ASSERT_GE(StepUntil([&] { return Draggable("ColdTowel"); }), 0);
   auto& loop = *game::Sound().AuioSource2;
-  DragOnto("ColdTowel", "CollisionObj2", "SkinScratch1", [&] { return false; }, 0.6, 1);
+  bool playingWhileHeld = false;
+  DragOnto("ColdTowel", "CollisionObj2", "SkinScratch1", [&] { playingWhileHeld = loop.isPlaying(); return false; }, 0.6, 1);
   const double lifted = Now();
-  EXPECT_TRUE(loop.isPlaying());
-  // The contact ends at the next physics step (0.02 s).
+  EXPECT_TRUE(playingWhileHeld);
+  // The contact ends at the next physics step (0.02 s), which may fall in the frame of the release.
   const double quiet = StepUntil([&] { return !loop.isPlaying(); }, 0.2);
   ASSERT_GE(quiet, 0);
   EXPECT_LE(quiet - lifted, 0.02 + kFrame);
