@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/ScenePictures.h"
 
 namespace fe {
 
@@ -27,17 +28,25 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 
 Renderer::Renderer(SDL_Renderer* target, std::string artDir, std::string fontPath)
     : target_(target), pictures_(target, std::move(artDir)), texts_(target, std::move(fontPath)) {
-  pixelExact_ = pictures_.keepsSizedCopies();
-  particleArt_[static_cast<int>(eng::ParticleKind::Stars)] = eng::Sprite("star");
-  particleArt_[static_cast<int>(eng::ParticleKind::Sparkles)] = eng::Sprite("sparkle");
-  particleArt_[static_cast<int>(eng::ParticleKind::Drops)] = eng::Sprite("drop");
-  particleArt_[static_cast<int>(eng::ParticleKind::Confetti)] = eng::Sprite("confetti");
+  SDL_RendererInfo info;
+  pixelExact_ = SDL_GetRendererInfo(target_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   vertices_.reserve(4 * eng::ParticleEffect::kMaxParticles);
   indices_.reserve(6 * eng::ParticleEffect::kMaxParticles);
   items_.reserve(512);
 }
 
+void Renderer::PlanPictures(const eng::World& world, const eng::Screen& screen) {
+  if (world.sceneId() == plannedScene_ && screen.width == plannedScreen_.width && screen.height == plannedScreen_.height)
+    return;
+  plannedScene_ = world.sceneId();
+  plannedScreen_ = screen;
+  const long named = eng::Sprite::NameSerial();
+  pictures_.Plan(PicturesOf(world, screen, namedSerial_), static_cast<float>(CanvasViewport(screen)[2]) / eng::kCanvasWidth);
+  namedSerial_ = named;
+}
+
 void Renderer::Draw(const eng::World& world, const eng::Screen& screen) {
+  PlanPictures(world, screen);
   screen_ = screen;
   canvasToWindow_ = CanvasToWindow(screen);
   const std::array<int, 4> vp = CanvasViewport(screen);
@@ -65,7 +74,6 @@ void Renderer::Draw(const eng::World& world, const eng::Screen& screen) {
   }
   SDL_RenderSetClipRect(target_, nullptr);
   texts_.EndFrame();
-  pictures_.EndFrame();
 }
 
 void Renderer::SetClip(const eng::DrawItem& item) {
@@ -105,7 +113,7 @@ void Renderer::DrawImage(const eng::SceneObject& obj, const eng::Image& img, flo
   if (pic && img.preserveAspect) rect = PreserveAspect(rect, obj.pivot, static_cast<float>(pic->w), static_cast<float>(pic->h));
   const eng::Affine m = LocalToWindow(screen_, obj.WorldMatrix());
   Source src;
-  if (pic) src = {pic, img.sprite.id(), pic->texture, pic->w, pic->h, pic->opaque};
+  if (pic) src = {pic->texture, pic->w, pic->h, pic->opaque};
   if (img.fillMethod == eng::FillMethod::Radial360 && img.fillAmount() < 1) {
     DrawFan(src.texture, m, rect, RadialFan(img.fillOrigin, img.fillAmount()), color);
     return;
@@ -144,8 +152,7 @@ void Renderer::CopyBox(const Source& src, const eng::Affine& m, LocalRect r, Uni
   const float x = exact ? std::round(minX) : minX, y = exact ? std::round(minY) : minY;
   const float w = exact ? std::round(fullW) : fullW, h = exact ? std::round(fullH) : fullH;
   if (w <= 0 || h <= 0) return;
-  Picture pic{src.texture, src.w, src.h, src.opaque, nullptr};
-  if (src.picture) pic = pictures_.AtSize(src.spriteId, *src.picture, static_cast<int>(w), static_cast<int>(h));
+  const Picture pic{src.texture, src.w, src.h, src.opaque};
 
   // The kept part in picture fractions, u to the right and v down from the picture's top-left.
   const float u0 = box.x0, u1 = box.x1, v0 = 1 - box.y1, v1 = 1 - box.y0;
@@ -211,16 +218,15 @@ void Renderer::DrawText(const eng::SceneObject& obj, const eng::Text& text, floa
     const bool light = 0.3f * t.r + 0.59f * t.g + 0.11f * t.b > 0.5f;
     const eng::Color rim = light ? eng::Color{0.231f, 0.165f, 0.290f, t.a} : eng::Color{1, 1, 1, t.a};
     const float ow = static_cast<float>(pic->ow) / k, oh = static_cast<float>(pic->oh) / k;
-    DrawBox({nullptr, 0, pic->outline, pic->ow, pic->oh, false}, m, {x0 + (w - ow) / 2, y0 + (h - oh) / 2, ow, oh}, {},
+    DrawBox({pic->outline, pic->ow, pic->oh, false}, m, {x0 + (w - ow) / 2, y0 + (h - oh) / 2, ow, oh}, {},
             ToSdl(rim, 1, groupAlpha));
   }
-  DrawBox({nullptr, 0, pic->fill, pic->w, pic->h, false}, m, {x0, y0, w, h}, {}, color);
+  DrawBox({pic->fill, pic->w, pic->h, false}, m, {x0, y0, w, h}, {}, color);
 }
 
 void Renderer::DrawParticles(const eng::ParticleEffect& fx, float groupAlpha) {
   if (fx.alive() == 0) return;
-  const eng::Sprite art = fx.sprite.IsSet() ? fx.sprite : particleArt_[static_cast<int>(fx.kind) & 3];
-  const Picture* pic = pictures_.Find(art.id());
+  const Picture* pic = pictures_.Find(ParticleArt(fx).id());
   if (!pic) return;
   SDL_SetTextureColorMod(pic->texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(pic->texture, 255);

@@ -49,11 +49,10 @@ class Renderer {
   void DrawImage(const eng::SceneObject& obj, const eng::Image& img, float groupAlpha);
   void DrawText(const eng::SceneObject& obj, const eng::Text& text, float groupAlpha);
   void DrawParticles(const eng::ParticleEffect& fx, float groupAlpha);
-  // What a box is cut from: a sprite's picture (which may have sized copies),
-  // a text texture, or nothing (a plain colour).
+  // Loads the pictures of a scene that just came in (or of a new window size), before its first frame.
+  void PlanPictures(const eng::World& world, const eng::Screen& screen);
+  // What a box is cut from: a picture, a text texture, or nothing (a plain colour).
   struct Source {
-    const Picture* picture = nullptr;
-    int spriteId = 0;
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     bool opaque = false;
@@ -74,7 +73,9 @@ class Renderer {
   std::vector<eng::DrawItem> items_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  eng::Sprite particleArt_[4];
+  int plannedScene_ = -1;
+  eng::Screen plannedScreen_{};
+  long namedSerial_ = 0;
   bool pixelExact_ = false;  // software renderer: copies land on whole pixels
 };
 

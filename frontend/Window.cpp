@@ -139,7 +139,6 @@ int RunWindow(eng::World& world, game::Game& game, const Options& options, const
   const std::string artDir = FindArtDir();
   SetIcon(s.window, artDir);
   s.drawer = std::make_unique<Renderer>(s.renderer, artDir, font);
-  if (!artDir.empty()) s.drawer->pictures().LoadAll();
 
   PointerMapper pointer;
   std::vector<bool> shot(options.screenshots.size(), false);
