@@ -150,9 +150,14 @@ void Renderer::CopyBox(const Source& src, const eng::Affine& m, LocalRect r, Uni
   // On the software renderer everything lands on whole pixels, so a picture kept
   // at the drawn size is copied 1:1 (the quick blitters); elsewhere positions stay exact.
   const float x = exact ? std::round(minX) : minX, y = exact ? std::round(minY) : minY;
-  const float w = exact ? std::round(fullW) : fullW, h = exact ? std::round(fullH) : fullH;
+  float w = exact ? std::round(fullW) : fullW, h = exact ? std::round(fullH) : fullH;
   if (w <= 0 || h <= 0) return;
   const Picture pic{src.texture, src.w, src.h, src.opaque};
+  // A size step a pixel off the drawn size is copied 1:1 (the quick blitters), not rescaled.
+  if (exact && box == UnitBox{} && std::fabs(w - static_cast<float>(pic.w)) <= 1 && std::fabs(h - static_cast<float>(pic.h)) <= 1) {
+    w = static_cast<float>(pic.w);
+    h = static_cast<float>(pic.h);
+  }
 
   // The kept part in picture fractions, u to the right and v down from the picture's top-left.
   const float u0 = box.x0, u1 = box.x1, v0 = 1 - box.y1, v1 = 1 - box.y0;

@@ -1,0 +1,35 @@
+#pragma once
+// What the window's frames cost, for the benchmarks: how many were ticked and
+// drawn, the slowest one and what it did. Written as one line to the file
+// named by LITTLE_SURGEON_FRAME_STATS when the window closes (nothing when unset).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace fe {
+
+struct FrameStats {
+  long ticked = 0, drawn = 0, late = 0;
+  double drawSeconds = 0, slowest = 0;
+  std::string slowestDid = "nothing";
+
+  void Frame(double seconds, bool drew, bool loaded, const std::string& scene) {
+    ++ticked;
+    if (drew) ++drawn;
+    if (seconds <= slowest) return;
+    slowest = seconds;
+    slowestDid = std::string(loaded ? "loaded and drew " : drew ? "drew " : "ticked ") + scene;
+  }
+  ~FrameStats() {
+    const char* file = std::getenv("LITTLE_SURGEON_FRAME_STATS");
+    if (!file || !*file) return;
+    if (FILE* f = std::fopen(file, "w")) {
+      std::fprintf(f, "frames %ld drawn %ld draw_ms_mean %.2f slowest_ms %.1f slowest_did %s late_pictures %ld\n",
+                   ticked, drawn, drawn ? drawSeconds * 1000 / static_cast<double>(drawn) : 0.0, slowest * 1000,
+                   slowestDid.c_str(), late);
+      std::fclose(f);
+    }
+  }
+};
+
+}  // namespace fe
