@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <fstream>
 #include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/ui/Sprite.h"
 
@@ -92,6 +95,12 @@ Picture Upload(SDL_Renderer* renderer, const std::string& path, Decoded&& d) {
 TextureBank::TextureBank(SDL_Renderer* renderer, std::string artDir)
     : renderer_(renderer), artDir_(std::move(artDir)) {
   IMG_Init(IMG_INIT_PNG);  // once here, so decoding threads find the loader ready
+#ifdef __GLIBC__
+  // Pictures are large blocks: keep them mapped on their own, so a freed one
+  // goes back to the system (glibc would otherwise raise the threshold after
+  // the first free and keep later pictures in heaps it does not give back).
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 TextureBank::~TextureBank() {
@@ -188,6 +197,9 @@ int TextureBank::Plan(const std::vector<PictureNeed>& needs, float canvasScale) 
     slot.step = job.step;
     slot.state = slot.picture.texture ? State::Loaded : State::Missing;
   }
+#ifdef __GLIBC__
+  malloc_trim(0);  // what the decoding threads' heaps freed goes back too
+#endif
   return static_cast<int>(jobs.size());
 }
 
