@@ -11,6 +11,7 @@
 #   window_figures.sh PATH_TO_GAME
 set -uo pipefail
 bin=${1:?usage: window_figures.sh PATH_TO_GAME}
+PATH=$PATH:/usr/games  # where Debian puts gcompris-qt
 for tool in Xvfb xdpyinfo xdotool; do
   command -v "$tool" >/dev/null || { echo "window figures: skipped, $tool is missing"; exit 0; }
 done
