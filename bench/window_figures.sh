@@ -35,6 +35,14 @@ rss_kb() { awk '/^VmRSS/{print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
 hwm_kb() { awk '/^VmHWM/{print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
 hz=$(getconf CLK_TCK)
 mb() { echo $(( $1 / 1024 )); }
+# stop: ends the process started last (some peers ignore a plain kill).
+stop() {
+  kill "$pid" 2>/dev/null
+  for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  pid=""
+}
 
 # sample CMD...: sets rss5 (kB at 5 s) and cpu10 (CPU seconds from 5 s to 15 s), then ends the process.
 sample() {
@@ -47,9 +55,7 @@ sample() {
   sleep 10
   c1=$(cpu_ticks "$pid")
   cpu10=$(awk -v a="$c0" -v b="$c1" -v hz="$hz" 'BEGIN{printf "%.2f", (b - a) / hz}')
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  pid=""
+  stop
 }
 
 # first_window CMD...: seconds from start until a window of the process is visible.
@@ -60,9 +66,7 @@ first_window() {
   pid=$!
   DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1
   end=$(date +%s.%N)
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  pid=""
+  stop
   awk -v a="$start" -v b="$end" 'BEGIN{printf "%.0f", (b - a) * 1000}'
 }
 

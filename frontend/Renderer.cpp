@@ -41,12 +41,18 @@ void Renderer::PlanPictures(const eng::World& world, const eng::Screen& screen) 
   plannedScene_ = world.sceneId();
   plannedScreen_ = screen;
   const long named = eng::Sprite::NameSerial();
-  pictures_.Plan(PicturesOf(world, screen, namedSerial_), static_cast<float>(CanvasViewport(screen)[2]) / eng::kCanvasWidth);
+  pictures_.BeginPlan(PicturesOf(world, screen, namedSerial_),
+                      static_cast<float>(CanvasViewport(screen)[2]) / eng::kCanvasWidth);
   namedSerial_ = named;
 }
 
-void Renderer::Draw(const eng::World& world, const eng::Screen& screen) {
+bool Renderer::PicturesReady(const eng::World& world, const eng::Screen& screen, double budgetSeconds) {
   PlanPictures(world, screen);
+  return pictures_.FinishPlan(budgetSeconds);
+}
+
+void Renderer::Draw(const eng::World& world, const eng::Screen& screen) {
+  PicturesReady(world, screen, -1);
   screen_ = screen;
   canvasToWindow_ = CanvasToWindow(screen);
   const std::array<int, 4> vp = CanvasViewport(screen);

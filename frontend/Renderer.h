@@ -42,6 +42,11 @@ class Renderer {
   // pixels). Does not present.
   void Draw(const eng::World& world, const eng::Screen& screen);
 
+  // False while the pictures of a scene that just came in (or of a new window
+  // size) are still being decoded; uploads what is decoded for at most
+  // budgetSeconds (< 0: waits until all are in). Draw waits for them itself.
+  bool PicturesReady(const eng::World& world, const eng::Screen& screen, double budgetSeconds);
+
   TextureBank& pictures() { return pictures_; }
   TextCache& texts() { return texts_; }
 
@@ -49,7 +54,7 @@ class Renderer {
   void DrawImage(const eng::SceneObject& obj, const eng::Image& img, float groupAlpha);
   void DrawText(const eng::SceneObject& obj, const eng::Text& text, float groupAlpha);
   void DrawParticles(const eng::ParticleEffect& fx, float groupAlpha);
-  // Loads the pictures of a scene that just came in (or of a new window size), before its first frame.
+  // Starts loading the pictures of a scene that just came in (or of a new window size).
   void PlanPictures(const eng::World& world, const eng::Screen& screen);
   // What a box is cut from: a picture, a text texture, or nothing (a plain colour).
   struct Source {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <thread>
 #ifdef __GLIBC__
@@ -104,6 +105,7 @@ TextureBank::TextureBank(SDL_Renderer* renderer, std::string artDir)
 }
 
 TextureBank::~TextureBank() {
+  pending_.reset();
   for (Slot& s : bySprite_) Free(s);
 }
 
@@ -152,15 +154,37 @@ int TextureBank::StepFor(const Slot& slot, const PictureNeed& need, float canvas
   return largest;
 }
 
-int TextureBank::Plan(const std::vector<PictureNeed>& needs, float canvasScale) {
-  canvasScale_ = canvasScale;
-  std::vector<char> wanted(bySprite_.size() + needs.size() + 1, 0);
+// A plan on its way: the pictures being decoded on worker threads, uploaded in order as they come in.
+struct TextureBank::PendingPlan {
   struct Job {
     int id, step;
     std::string path;
     Decoded decoded;
+    std::atomic<bool> done{false};
   };
-  std::vector<Job> jobs;
+  std::deque<Job> jobs;  // a deque: jobs never move while the workers fill them in
+  std::atomic<size_t> next{0};
+  std::vector<std::thread> workers;
+  size_t uploaded = 0;
+
+  ~PendingPlan() {
+    for (std::thread& t : workers) t.join();
+    for (size_t i = uploaded; i < jobs.size(); ++i)
+      if (jobs[i].decoded.surface) SDL_FreeSurface(jobs[i].decoded.surface);
+  }
+};
+
+int TextureBank::Plan(const std::vector<PictureNeed>& needs, float canvasScale) {
+  const int decoding = BeginPlan(needs, canvasScale);
+  FinishPlan(-1);
+  return decoding;
+}
+
+int TextureBank::BeginPlan(const std::vector<PictureNeed>& needs, float canvasScale) {
+  FinishPlan(-1);
+  canvasScale_ = canvasScale;
+  std::vector<char> wanted(bySprite_.size() + needs.size() + 1, 0);
+  auto plan = std::make_unique<PendingPlan>();
   for (const PictureNeed& need : needs) {
     if (need.spriteId <= 0) continue;
     Slot& slot = SlotOf(need.spriteId);
@@ -176,31 +200,53 @@ int TextureBank::Plan(const std::vector<PictureNeed>& needs, float canvasScale) 
     }
     if (slot.state == State::Loaded && slot.step == step) continue;
     Free(slot);
-    jobs.push_back({need.spriteId, step, PathOf(need.spriteId, step), {}});
+    PendingPlan::Job& job = plan->jobs.emplace_back();
+    job.id = need.spriteId;
+    job.step = step;
+    job.path = PathOf(need.spriteId, step);
   }
   // What the new scene cannot show goes before its pictures come in, so the two never add up.
   for (size_t id = 0; id < bySprite_.size(); ++id)
     if (id >= wanted.size() || !wanted[id]) Free(bySprite_[id]);
-
-  // Decoding needs no renderer: spread it over a few cores; uploading is the renderer's, here.
-  const size_t workers = std::min<size_t>(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8), jobs.size());
-  std::atomic<size_t> next{0};
-  std::vector<std::thread> pool;
+  const int decoding = static_cast<int>(plan->jobs.size());
+  if (decoding == 0) return 0;
+  // Decoding needs no renderer: spread it over a few cores; uploading is the renderer's, in FinishPlan.
+  const size_t workers = std::min<size_t>(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8), plan->jobs.size());
+  PendingPlan* p = plan.get();
   for (size_t w = 0; w < workers; ++w)
-    pool.emplace_back([&] {
-      for (size_t i = next++; i < jobs.size(); i = next++) jobs[i].decoded = Decode(jobs[i].path);
+    p->workers.emplace_back([p] {
+      for (size_t i = p->next++; i < p->jobs.size(); i = p->next++) {
+        p->jobs[i].decoded = Decode(p->jobs[i].path);
+        p->jobs[i].done = true;
+      }
     });
-  for (std::thread& t : pool) t.join();
-  for (Job& job : jobs) {
+  pending_ = std::move(plan);
+  return decoding;
+}
+
+bool TextureBank::FinishPlan(double budgetSeconds) {
+  if (!pending_) return true;
+  PendingPlan& p = *pending_;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double perSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (p.uploaded < p.jobs.size()) {
+    PendingPlan::Job& job = p.jobs[p.uploaded];
+    const bool overBudget =
+        budgetSeconds >= 0 && static_cast<double>(SDL_GetPerformanceCounter() - start) / perSecond >= budgetSeconds;
+    if (overBudget || (budgetSeconds >= 0 && !job.done)) return false;
+    while (!job.done) std::this_thread::yield();  // no budget: wait for the workers
     Slot& slot = bySprite_[static_cast<size_t>(job.id)];
     slot.picture = Upload(renderer_, job.path, std::move(job.decoded));
+    job.decoded.surface = nullptr;
     slot.step = job.step;
     slot.state = slot.picture.texture ? State::Loaded : State::Missing;
+    ++p.uploaded;
   }
+  pending_.reset();
 #ifdef __GLIBC__
   malloc_trim(0);  // what the decoding threads' heaps freed goes back too
 #endif
-  return static_cast<int>(jobs.size());
+  return true;
 }
 
 const Picture* TextureBank::Find(int spriteId) {

@@ -7,6 +7,7 @@
 // No CPU copy is kept once a texture is made. A picture that is missing or
 // broken is reported in one line naming the file, once, and drawn as nothing.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ class TextureBank {
   // Holds exactly the pictures of `needs` from now on (canvasScale: window
   // pixels per canvas px). Returns how many pictures were decoded.
   int Plan(const std::vector<PictureNeed>& needs, float canvasScale);
+  // The same in two halves, so a window never spends a long frame on it:
+  // BeginPlan frees what the needs do not name and starts decoding the rest on
+  // worker threads (returns how many); FinishPlan uploads what is decoded for
+  // at most budgetSeconds (< 0: until done) and is true once the plan is complete.
+  int BeginPlan(const std::vector<PictureNeed>& needs, float canvasScale);
+  bool FinishPlan(double budgetSeconds);
   // The picture of a sprite id (eng::Sprite::id()); null when there is none.
   // One not in the plan is loaded on the spot and reported (a late load).
   const Picture* Find(int spriteId);
@@ -65,6 +72,8 @@ class TextureBank {
   std::string PathOf(int spriteId, int step) const;
   void Free(Slot& slot);
 
+  struct PendingPlan;
+  std::unique_ptr<PendingPlan> pending_;
   SDL_Renderer* renderer_;
   std::string artDir_;
   std::vector<Slot> bySprite_;

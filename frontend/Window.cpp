@@ -29,6 +29,8 @@ namespace fe {
 namespace {
 
 constexpr double kMaxFrameDt = 0.1;
+// Seconds of picture uploads a turn of the loop may spend while a scene's pictures come in.
+constexpr double kUploadBudget = 0.008;
 
 // Everything the window opened, closed in reverse on every way out.
 struct Session {
@@ -207,6 +209,15 @@ int RunWindow(eng::World& world, game::Game& game, const Options& options, const
         ToggleFullscreen(s.window);
     }
 
+    // A scene that just came in shows its first frame once its pictures are in:
+    // until then the world waits (no tick) and the last frame stays on screen,
+    // while a few milliseconds of uploads are done a turn.
+    if (!s.drawer->PicturesReady(world, eng::Screen{outW, outH}, kUploadBudget)) {
+      stats.Frame(seconds(SDL_GetPerformanceCounter()) - seconds(frameStart), false, false, world.sceneName());
+      SDL_WaitEventTimeout(nullptr, 1);
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
     const double real = static_cast<double>(frameStart - last) / static_cast<double>(ticksPerSecond);
     last = frameStart;
     const double dt = options.fixedDtGiven ? options.fixedDt : std::min(real, kMaxFrameDt);
@@ -217,7 +228,9 @@ int RunWindow(eng::World& world, game::Game& game, const Options& options, const
     for (size_t i = 0; i < shot.size(); ++i)
       if (!shot[i] && now + 1e-9 >= options.screenshots[i].time) change.Force();
     const int scene = world.sceneId();
-    const bool drew = change.NeedsDraw(world, eng::Screen{outW, outH}, seconds(frameStart));
+    // A tick that loaded a scene draws nothing until the scene's pictures are in.
+    const bool ready = s.drawer->PicturesReady(world, eng::Screen{outW, outH}, kUploadBudget);
+    const bool drew = ready && change.NeedsDraw(world, eng::Screen{outW, outH}, seconds(frameStart));
     if (drew) {
       const Uint64 drawStart = SDL_GetPerformanceCounter();
       s.drawer->Draw(world, eng::Screen{outW, outH});
