@@ -51,7 +51,7 @@ bool Renderer::PicturesReady(const eng::World& world, const eng::Screen& screen,
   return pictures_.FinishPlan(budgetSeconds);
 }
 
-void Renderer::Draw(const eng::World& world, const eng::Screen& screen) {
+void Renderer::Draw(const eng::World& world, const eng::Screen& screen, const std::array<int, 4>* area) {
   PicturesReady(world, screen, -1);
   screen_ = screen;
   canvasToWindow_ = CanvasToWindow(screen);
@@ -60,10 +60,19 @@ void Renderer::Draw(const eng::World& world, const eng::Screen& screen) {
 
   SDL_RenderSetClipRect(target_, nullptr);
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-  SDL_RenderClear(target_);
-  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
   // Nothing draws into the letterbox bars, not even the tools parked off screen.
-  clip_ = viewport_;
+  frame_ = viewport_;
+  if (area && pixelExact_) {
+    // The software renderer's target keeps its pixels: only the area that changed is drawn again.
+    const SDL_Rect changed{(*area)[0], (*area)[1], (*area)[2] - (*area)[0], (*area)[3] - (*area)[1]};
+    if (!SDL_IntersectRect(&viewport_, &changed, &frame_)) return;
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(target_, &frame_);
+  } else {
+    SDL_RenderClear(target_);
+  }
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+  clip_ = frame_;
   SDL_RenderSetClipRect(target_, &clip_);
 
   eng::BuildDrawList(world, items_);
@@ -83,14 +92,14 @@ void Renderer::Draw(const eng::World& world, const eng::Screen& screen) {
 }
 
 void Renderer::SetClip(const eng::DrawItem& item) {
-  SDL_Rect want = viewport_;
+  SDL_Rect want = frame_;
   if (item.clipped) {
     const eng::Vec2 tl = canvasToWindow_.Apply({item.clip[0], item.clip[3]});
     const eng::Vec2 br = canvasToWindow_.Apply({item.clip[2], item.clip[1]});
     SDL_Rect mask{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)), 0, 0};
     mask.w = std::max(0, static_cast<int>(std::ceil(br.x)) - mask.x);
     mask.h = std::max(0, static_cast<int>(std::ceil(br.y)) - mask.y);
-    if (!SDL_IntersectRect(&viewport_, &mask, &want)) want = {viewport_.x, viewport_.y, 0, 0};
+    if (!SDL_IntersectRect(&frame_, &mask, &want)) want = {frame_.x, frame_.y, 0, 0};
   }
   if (SameRect(want, clip_)) return;
   clip_ = want;

@@ -3,6 +3,7 @@
 // every active object in drawing order — its image (sprite, tint, fill,
 // rotation, scale, mirroring), its text and its particles — letterboxed into
 // the target and clipped by rect masks.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,9 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   // Clears the target and draws the world into `screen` (the target's size in
-  // pixels). Does not present.
-  void Draw(const eng::World& world, const eng::Screen& screen);
+  // pixels). Does not present. With `area` (x0, y0, x1, y1) a software target
+  // is cleared and drawn only there; other targets are drawn whole.
+  void Draw(const eng::World& world, const eng::Screen& screen, const std::array<int, 4>* area = nullptr);
 
   // False while the pictures of a scene that just came in (or of a new window
   // size) are still being decoded; uploads what is decoded for at most
@@ -74,6 +76,7 @@ class Renderer {
   eng::Screen screen_;
   eng::Affine canvasToWindow_;
   SDL_Rect viewport_{};
+  SDL_Rect frame_{};  // what this frame draws: the viewport, or the part of it that changed
   SDL_Rect clip_{};
   std::vector<eng::DrawItem> items_;
   std::vector<SDL_Vertex> vertices_;

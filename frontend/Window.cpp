@@ -233,7 +233,7 @@ int RunWindow(eng::World& world, game::Game& game, const Options& options, const
     const bool drew = ready && change.NeedsDraw(world, eng::Screen{outW, outH}, seconds(frameStart));
     if (drew) {
       const Uint64 drawStart = SDL_GetPerformanceCounter();
-      s.drawer->Draw(world, eng::Screen{outW, outH});
+      s.drawer->Draw(world, eng::Screen{outW, outH}, change.whole() ? nullptr : &change.dirty());
       for (size_t i = 0; i < shot.size(); ++i) {
         if (shot[i] || now + 1e-9 < options.screenshots[i].time) continue;
         shot[i] = true;
