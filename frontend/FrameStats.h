@@ -2,6 +2,7 @@
 // What the window's frames cost, for the benchmarks: how many were ticked and
 // drawn, the slowest one and what it did. Written as one line to the file
 // named by LITTLE_SURGEON_FRAME_STATS when the window closes (nothing when unset).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,12 +11,14 @@ namespace fe {
 
 struct FrameStats {
   long ticked = 0, drawn = 0, late = 0;
-  double drawSeconds = 0, slowest = 0;
+  double drawSeconds = 0, slowest = 0, slowestLoad = 0;
   std::string slowestDid = "nothing";
 
+  // loaded: the frame uploaded a scene's pictures or drew a scene's first frame.
   void Frame(double seconds, bool drew, bool loaded, const std::string& scene) {
     ++ticked;
     if (drew) ++drawn;
+    if (loaded) slowestLoad = std::max(slowestLoad, seconds);
     if (seconds <= slowest) return;
     slowest = seconds;
     slowestDid = std::string(loaded ? "loaded and drew " : drew ? "drew " : "ticked ") + scene;
@@ -24,9 +27,11 @@ struct FrameStats {
     const char* file = std::getenv("LITTLE_SURGEON_FRAME_STATS");
     if (!file || !*file) return;
     if (FILE* f = std::fopen(file, "w")) {
-      std::fprintf(f, "frames %ld drawn %ld draw_ms_mean %.2f slowest_ms %.1f slowest_did %s late_pictures %ld\n",
+      std::fprintf(f,
+                   "frames %ld drawn %ld draw_ms_mean %.2f slowest_ms %.1f slowest_did %s slowest_load_ms %.1f "
+                   "late_pictures %ld\n",
                    ticked, drawn, drawn ? drawSeconds * 1000 / static_cast<double>(drawn) : 0.0, slowest * 1000,
-                   slowestDid.c_str(), late);
+                   slowestDid.c_str(), slowestLoad * 1000, late);
       std::fclose(f);
     }
   }

@@ -213,7 +213,7 @@ int RunWindow(eng::World& world, game::Game& game, const Options& options, const
     // until then the world waits (no tick) and the last frame stays on screen,
     // while a few milliseconds of uploads are done a turn.
     if (!s.drawer->PicturesReady(world, eng::Screen{outW, outH}, kUploadBudget)) {
-      stats.Frame(seconds(SDL_GetPerformanceCounter()) - seconds(frameStart), false, false, world.sceneName());
+      stats.Frame(seconds(SDL_GetPerformanceCounter()) - seconds(frameStart), false, true, world.sceneName());
       SDL_WaitEventTimeout(nullptr, 1);
       last = SDL_GetPerformanceCounter();
       continue;
