@@ -64,7 +64,11 @@ first_window() {
   start=$(date +%s.%N)
   DISPLAY=$display SDL_AUDIODRIVER=dummy "$@" >/dev/null 2>&1 &
   pid=$!
-  DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1
+  # xdotool's own --sync waits half a second between looks: look every 20 ms instead.
+  for _ in $(seq 1500); do
+    DISPLAY=$display xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && break
+    sleep 0.02
+  done
   end=$(date +%s.%N)
   stop
   awk -v a="$start" -v b="$end" 'BEGIN{printf "%.0f", (b - a) * 1000}'
@@ -101,8 +105,11 @@ for size in 1280x720 1920x1080; do
   peak=$(autoplay_peak $full)
   echo "window $size: peak resident over --autoplay all $(mb "$peak") MB; frames: $(cat "$work/frames.txt" 2>/dev/null)"
   if [ "$size" = 1280x720 ]; then
-    ms=$(first_window "$bin" --data-dir "$work/d2")
-    echo "window 1280x720: first visible frame after $ms ms"
+    # The game's own figure: from the kernel's start time of the process to its first frame shown.
+    DISPLAY=$display SDL_AUDIODRIVER=dummy LITTLE_SURGEON_FRAME_STATS=$work/first.txt "$bin" --quit-after 0 \
+      --data-dir "$work/d2" >/dev/null 2>&1
+    ms=$(awk '{print $2}' "$work/first.txt")
+    echo "window 1280x720: first visible frame after $ms ms (its window appeared after $(first_window "$bin" --data-dir "$work/d2") ms)"
     start=$(date +%s.%N)
     "$bin" --headless --quit-after 0 --data-dir "$work/d3" >/dev/null 2>&1
     echo "headless: first rendered frame (process start to exit after it) $(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN{printf "%.0f", (b - a) * 1000}') ms"
