@@ -26,8 +26,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if [ "${LS_BENCH_PEERS:-}" = install ] && ! command -v gcompris-qt >/dev/null && [ "$(id -u)" = 0 ]; then
-  apt-get install -y gcompris-qt tuxpaint >/dev/null 2>&1 || echo "window figures: could not install the peers"
+if [ "${LS_BENCH_PEERS:-}" = install ]; then
+  bash "$(dirname "$0")/../scripts/install-deps" --bench-peers >/dev/null 2>&1 || echo "window figures: could not install the peers"
 fi
 
 cpu_ticks() { awk '{print $14 + $15 + $16 + $17}' "/proc/$1/stat" 2>/dev/null || echo 0; }

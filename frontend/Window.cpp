@@ -103,10 +103,14 @@ double FramePeriod(SDL_Window* window) {
 // runs on the CPU (llvmpipe): measured under Xvfb it costs more CPU per frame
 // and about 60 MB more memory than SDL's own software renderer.
 bool HasGpu() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
   std::error_code ec;
   for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end; it.increment(ec))
     if (it->path().filename().string().rfind("renderD", 0) == 0) return true;
   return false;
+#else
+  return true;  // elsewhere the platform's own renderer is the one to use
+#endif
 }
 
 // SDL_RENDER_DRIVER, when set, decides; else the GPU's renderer, else the software one.
