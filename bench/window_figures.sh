@@ -119,11 +119,11 @@ for size in 1280x720 1920x1080; do
     wait "$pid" 2>/dev/null; pid=""
     echo "headless: peak resident over --autoplay all $(mb "$hpeak") MB"
     sample "$bin" --scene MainMenu --ads off --data-dir "$work/d5"
-    menu_cpu=$cpu10
+    menu_cpu=$cpu10 menu_rss=$rss5
     echo "window 1280x720: CPU over 10 s at the main menu $menu_cpu s"
     sample "$bin" --autoplay hand --data-dir "$work/d6"
     echo "window 1280x720: CPU over 10 s of the hand operation in play $cpu10 s (resident $(mb "$rss5") MB)"
-    game_rss=$rss5 game_ms=$ms
+    game_rss=$menu_rss game_ms=$ms
     for peer in gcompris-qt tuxpaint; do
       command -v "$peer" >/dev/null || { echo "$peer: not installed (LS_BENCH_PEERS=install installs it)"; continue; }
       args=(); [ "$peer" = tuxpaint ] && args=(--windowed --nosound)
@@ -133,7 +133,7 @@ for size in 1280x720 1920x1080; do
       game_cpu=$cpu10
       sample "$peer" "${args[@]}"
       awk -v n="$peer" -v pr="$rss5" -v pc="$cpu10" -v pm="$pms" -v gr="$game_rss" -v gc="$game_cpu" -v gm="$game_ms" 'BEGIN{
-        printf "%s: resident at 5 s %d MB (game/%s %.2f), CPU over 10 s at its first screen %.2f s (game/%s %.1f), first window %d ms (game/%s %.2f)\n",
+        printf "%s: resident at 5 s %d MB (game at its menu/%s %.2f), CPU over 10 s at its first screen %.2f s (game/%s %.1f), first window %d ms (game/%s %.2f)\n",
           n, pr / 1024, n, gr / pr, pc, n, (pc > 0 ? gc / pc : 0), pm, n, (pm > 0 ? gm / pm : 0) }'
     done
   fi
