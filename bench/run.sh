@@ -8,4 +8,6 @@ for b in "$build"/bench/*_bench; do
   echo "== $(basename "$b")"
   "$b" --benchmark_min_time=0.2 || status=1
 done
+echo "== window figures"
+bash "$(dirname "$0")/window_figures.sh" "${LS_BINARY:-$build/app/little-surgeon}" || status=1
 exit $status

@@ -44,28 +44,75 @@ bool ToDeviceFormat(const std::vector<int16_t>& mono, std::vector<uint8_t>& out)
 MixerBackend::MixerBackend(const std::vector<eng::AudioClip*>& clips) {
   Mix_AllocateChannels(kChannels);
   channelVoice_.assign(kChannels, 0);
-  loaded_.reserve(clips.size());
   for (eng::AudioClip* clip : clips) {
     if (!clip) continue;
-    game::synth::Pcm pcm = game::synth::Render(clip->name);
-    Loaded l{clip, nullptr, {}};
-    if (pcm.samples.empty() || !ToDeviceFormat(pcm.samples, l.pcm)) {
+    if (game::synth::ClipDuration(clip->name) <= 0) {
       std::fprintf(stderr, "little-surgeon: cannot make the sound %s; it stays silent\n", clip->name.c_str());
       continue;
     }
-    l.chunk = Mix_QuickLoad_RAW(l.pcm.data(), static_cast<Uint32>(l.pcm.size()));
-    if (!l.chunk) continue;
-    loaded_.push_back(std::move(l));
-    // The vector's buffer moved with it, but its data pointer did not change.
-    clip->backendData = loaded_.back().chunk;
+    loaded_.emplace_back().clip = clip;
+    clip->backendData = &loaded_.back();
+  }
+  worker_ = std::thread([this] { MakeAll(); });
+}
+
+void MixerBackend::MakeAll() {
+  for (size_t next = 0; !stopping_;) {
+    Loaded* l = urgent_.exchange(nullptr);
+    if (!l) {
+      while (next < loaded_.size() && loaded_[next].state != kPending) ++next;
+      if (next == loaded_.size()) return;
+      l = &loaded_[next];
+    }
+    Make(*l);
   }
 }
 
 MixerBackend::~MixerBackend() {
+  stopping_ = true;
+  worker_.join();
   Mix_HaltChannel(-1);
   for (Loaded& l : loaded_) {
-    if (l.clip->backendData == l.chunk) l.clip->backendData = nullptr;
-    Mix_FreeChunk(l.chunk);
+    if (l.clip->backendData == &l) l.clip->backendData = nullptr;
+    if (l.chunk) Mix_FreeChunk(l.chunk);
+  }
+}
+
+void MixerBackend::Make(Loaded& l) {
+  int expected = kPending;
+  if (!l.state.compare_exchange_strong(expected, kMaking)) return;
+  const game::synth::Pcm pcm = game::synth::Render(l.clip->name);
+  bool ok = !pcm.samples.empty() && ToDeviceFormat(pcm.samples, l.pcm);
+  if (ok) l.chunk = Mix_QuickLoad_RAW(l.pcm.data(), static_cast<Uint32>(l.pcm.size()));
+  ok = ok && l.chunk;
+  if (!ok) std::fprintf(stderr, "little-surgeon: cannot make the sound %s; it stays silent\n", l.clip->name.c_str());
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    l.state = ok ? kMade : kFailed;
+  }
+  made_.notify_all();
+}
+
+void MixerBackend::WaitUntilMade() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  made_.wait(lock, [this] {
+    for (const Loaded& l : loaded_)
+      if (l.state != kMade && l.state != kFailed) return false;
+    return true;
+  });
+  lock.unlock();
+  Pump();
+}
+
+void MixerBackend::Pump() {
+  for (size_t i = 0; i < waiting_.size();) {
+    const Waiting w = waiting_[i];
+    if (w.clip->state == kPending || w.clip->state == kMaking) {
+      ++i;
+      continue;
+    }
+    waiting_.erase(waiting_.begin() + static_cast<long>(i));
+    if (w.clip->state == kMade) Play(w.voice, w.clip->chunk, w.loop, w.gain);
   }
 }
 
@@ -76,8 +123,18 @@ int MixerBackend::ChannelOf(uint32_t voice) const {
 }
 
 void MixerBackend::StartVoice(uint32_t voice, uint32_t /*source*/, const eng::AudioClip& clip, bool loop, float gain) {
-  auto* chunk = static_cast<Mix_Chunk*>(clip.backendData);
-  if (!chunk) return;
+  Pump();
+  auto* l = static_cast<Loaded*>(clip.backendData);
+  if (!l || l->state == kFailed) return;
+  if (l->state == kMade) {
+    Play(voice, l->chunk, loop, gain);
+    return;
+  }
+  waiting_.push_back({voice, l, loop, gain});
+  urgent_ = l;
+}
+
+void MixerBackend::Play(uint32_t voice, Mix_Chunk* chunk, bool loop, float gain) {
   // Pick the channel ourselves so its volume is right before the first sample mixes.
   int ch = 0;
   const int count = static_cast<int>(channelVoice_.size());
@@ -93,6 +150,7 @@ void MixerBackend::StartVoice(uint32_t voice, uint32_t /*source*/, const eng::Au
 }
 
 void MixerBackend::StopVoice(uint32_t voice) {
+  std::erase_if(waiting_, [voice](const Waiting& w) { return w.voice == voice; });
   const int ch = ChannelOf(voice);
   if (ch < 0) return;
   Mix_HaltChannel(ch);
@@ -100,6 +158,8 @@ void MixerBackend::StopVoice(uint32_t voice) {
 }
 
 void MixerBackend::SetVoiceGain(uint32_t voice, float gain) {
+  for (Waiting& w : waiting_)
+    if (w.voice == voice) w.gain = gain;
   const int ch = ChannelOf(voice);
   if (ch >= 0) Mix_Volume(ch, MixVolume(gain));
 }

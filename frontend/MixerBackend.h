@@ -1,9 +1,17 @@
 #pragma once
 // Makes the engine's voices heard through SDL_mixer. The engine decides what
 // plays and when a voice ends; this only starts, stops and sets the gain of
-// mixer channels. Each clip's PCM comes from the game's synthesizer once, at
-// start-up, converted to the device's format.
+// mixer channels. Each clip's PCM comes from the game's synthesizer once,
+// converted to the device's format, on a worker thread that starts with the
+// backend, so making the sounds never holds up a frame. A voice started
+// before its clip is made waits for that clip alone (the worker takes it
+// next) and starts as soon as it is made, at the latest on the next Pump.
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -18,7 +26,7 @@ namespace fe {
 
 class MixerBackend : public eng::AudioBackend {
  public:
-  // Needs an opened mixer (Mix_OpenAudio). Renders and loads every clip.
+  // Needs an opened mixer (Mix_OpenAudio). Names unknown clips at once; makes the rest in the background.
   explicit MixerBackend(const std::vector<eng::AudioClip*>& clips);
   ~MixerBackend() override;
   MixerBackend(const MixerBackend&) = delete;
@@ -28,14 +36,38 @@ class MixerBackend : public eng::AudioBackend {
   void StopVoice(uint32_t voice) override;
   void SetVoiceGain(uint32_t voice, float gain) override;
 
+  // Starts the voices whose clips were made since they were asked for (once a frame).
+  void Pump();
+  // Blocks until every clip is made (tests, benchmarks).
+  void WaitUntilMade();
+
  private:
-  int ChannelOf(uint32_t voice) const;
+  enum State : int { kPending, kMaking, kMade, kFailed };
   struct Loaded {
     eng::AudioClip* clip;
-    Mix_Chunk* chunk;
+    std::atomic<int> state{kPending};
+    Mix_Chunk* chunk = nullptr;
     std::vector<uint8_t> pcm;  // the chunk's samples (the chunk only points at them)
   };
-  std::vector<Loaded> loaded_;
+  struct Waiting {
+    uint32_t voice;
+    Loaded* clip;
+    bool loop;
+    float gain;
+  };
+  // Makes the clip if nobody has claimed it yet.
+  void Make(Loaded& l);
+  void MakeAll();
+  void Play(uint32_t voice, Mix_Chunk* chunk, bool loop, float gain);
+  int ChannelOf(uint32_t voice) const;
+
+  std::deque<Loaded> loaded_;  // a deque: entries never move, the clips point at them
+  std::mutex mutex_;
+  std::condition_variable made_;
+  std::atomic<bool> stopping_{false};
+  std::atomic<Loaded*> urgent_{nullptr};  // asked for before it was made: the worker's next
+  std::vector<Waiting> waiting_;
+  std::thread worker_;
   // The voice each mixer channel was last started for; a channel that ran out
   // and was reused belongs to the newer voice, so stopping the old one is harmless.
   std::vector<uint32_t> channelVoice_;

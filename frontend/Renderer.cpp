@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/ScenePictures.h"
 
 namespace fe {
 
@@ -27,17 +28,31 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 
 Renderer::Renderer(SDL_Renderer* target, std::string artDir, std::string fontPath)
     : target_(target), pictures_(target, std::move(artDir)), texts_(target, std::move(fontPath)) {
-  pixelExact_ = pictures_.keepsSizedCopies();
-  particleArt_[static_cast<int>(eng::ParticleKind::Stars)] = eng::Sprite("star");
-  particleArt_[static_cast<int>(eng::ParticleKind::Sparkles)] = eng::Sprite("sparkle");
-  particleArt_[static_cast<int>(eng::ParticleKind::Drops)] = eng::Sprite("drop");
-  particleArt_[static_cast<int>(eng::ParticleKind::Confetti)] = eng::Sprite("confetti");
+  SDL_RendererInfo info;
+  pixelExact_ = SDL_GetRendererInfo(target_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   vertices_.reserve(4 * eng::ParticleEffect::kMaxParticles);
   indices_.reserve(6 * eng::ParticleEffect::kMaxParticles);
   items_.reserve(512);
 }
 
-void Renderer::Draw(const eng::World& world, const eng::Screen& screen) {
+void Renderer::PlanPictures(const eng::World& world, const eng::Screen& screen) {
+  if (world.sceneId() == plannedScene_ && screen.width == plannedScreen_.width && screen.height == plannedScreen_.height)
+    return;
+  plannedScene_ = world.sceneId();
+  plannedScreen_ = screen;
+  const long named = eng::Sprite::NameSerial();
+  pictures_.BeginPlan(PicturesOf(world, screen, namedSerial_),
+                      static_cast<float>(CanvasViewport(screen)[2]) / eng::kCanvasWidth);
+  namedSerial_ = named;
+}
+
+bool Renderer::PicturesReady(const eng::World& world, const eng::Screen& screen, double budgetSeconds) {
+  PlanPictures(world, screen);
+  return pictures_.FinishPlan(budgetSeconds);
+}
+
+void Renderer::Draw(const eng::World& world, const eng::Screen& screen, const std::array<int, 4>* area) {
+  PicturesReady(world, screen, -1);
   screen_ = screen;
   canvasToWindow_ = CanvasToWindow(screen);
   const std::array<int, 4> vp = CanvasViewport(screen);
@@ -45,10 +60,19 @@ void Renderer::Draw(const eng::World& world, const eng::Screen& screen) {
 
   SDL_RenderSetClipRect(target_, nullptr);
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-  SDL_RenderClear(target_);
-  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
   // Nothing draws into the letterbox bars, not even the tools parked off screen.
-  clip_ = viewport_;
+  frame_ = viewport_;
+  if (area && pixelExact_) {
+    // The software renderer's target keeps its pixels: only the area that changed is drawn again.
+    const SDL_Rect changed{(*area)[0], (*area)[1], (*area)[2] - (*area)[0], (*area)[3] - (*area)[1]};
+    if (!SDL_IntersectRect(&viewport_, &changed, &frame_)) return;
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(target_, &frame_);
+  } else {
+    SDL_RenderClear(target_);
+  }
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+  clip_ = frame_;
   SDL_RenderSetClipRect(target_, &clip_);
 
   eng::BuildDrawList(world, items_);
@@ -65,18 +89,17 @@ void Renderer::Draw(const eng::World& world, const eng::Screen& screen) {
   }
   SDL_RenderSetClipRect(target_, nullptr);
   texts_.EndFrame();
-  pictures_.EndFrame();
 }
 
 void Renderer::SetClip(const eng::DrawItem& item) {
-  SDL_Rect want = viewport_;
+  SDL_Rect want = frame_;
   if (item.clipped) {
     const eng::Vec2 tl = canvasToWindow_.Apply({item.clip[0], item.clip[3]});
     const eng::Vec2 br = canvasToWindow_.Apply({item.clip[2], item.clip[1]});
     SDL_Rect mask{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)), 0, 0};
     mask.w = std::max(0, static_cast<int>(std::ceil(br.x)) - mask.x);
     mask.h = std::max(0, static_cast<int>(std::ceil(br.y)) - mask.y);
-    if (!SDL_IntersectRect(&viewport_, &mask, &want)) want = {viewport_.x, viewport_.y, 0, 0};
+    if (!SDL_IntersectRect(&frame_, &mask, &want)) want = {frame_.x, frame_.y, 0, 0};
   }
   if (SameRect(want, clip_)) return;
   clip_ = want;
@@ -105,7 +128,7 @@ void Renderer::DrawImage(const eng::SceneObject& obj, const eng::Image& img, flo
   if (pic && img.preserveAspect) rect = PreserveAspect(rect, obj.pivot, static_cast<float>(pic->w), static_cast<float>(pic->h));
   const eng::Affine m = LocalToWindow(screen_, obj.WorldMatrix());
   Source src;
-  if (pic) src = {pic, img.sprite.id(), pic->texture, pic->w, pic->h, pic->opaque};
+  if (pic) src = {pic->texture, pic->w, pic->h, pic->opaque};
   if (img.fillMethod == eng::FillMethod::Radial360 && img.fillAmount() < 1) {
     DrawFan(src.texture, m, rect, RadialFan(img.fillOrigin, img.fillAmount()), color);
     return;
@@ -142,10 +165,14 @@ void Renderer::CopyBox(const Source& src, const eng::Affine& m, LocalRect r, Uni
   // On the software renderer everything lands on whole pixels, so a picture kept
   // at the drawn size is copied 1:1 (the quick blitters); elsewhere positions stay exact.
   const float x = exact ? std::round(minX) : minX, y = exact ? std::round(minY) : minY;
-  const float w = exact ? std::round(fullW) : fullW, h = exact ? std::round(fullH) : fullH;
+  float w = exact ? std::round(fullW) : fullW, h = exact ? std::round(fullH) : fullH;
   if (w <= 0 || h <= 0) return;
-  Picture pic{src.texture, src.w, src.h, src.opaque, nullptr};
-  if (src.picture) pic = pictures_.AtSize(src.spriteId, *src.picture, static_cast<int>(w), static_cast<int>(h));
+  const Picture pic{src.texture, src.w, src.h, src.opaque};
+  // A size step a pixel off the drawn size is copied 1:1 (the quick blitters), not rescaled.
+  if (exact && box == UnitBox{} && std::fabs(w - static_cast<float>(pic.w)) <= 1 && std::fabs(h - static_cast<float>(pic.h)) <= 1) {
+    w = static_cast<float>(pic.w);
+    h = static_cast<float>(pic.h);
+  }
 
   // The kept part in picture fractions, u to the right and v down from the picture's top-left.
   const float u0 = box.x0, u1 = box.x1, v0 = 1 - box.y1, v1 = 1 - box.y0;
@@ -215,16 +242,15 @@ void Renderer::DrawText(const eng::SceneObject& obj, const eng::Text& text, floa
     const bool light = 0.3f * t.r + 0.59f * t.g + 0.11f * t.b > 0.5f;
     const eng::Color rim = light ? eng::Color{0.231f, 0.165f, 0.290f, t.a} : eng::Color{1, 1, 1, t.a};
     const float ow = static_cast<float>(pic->ow) / k, oh = static_cast<float>(pic->oh) / k;
-    DrawBox({nullptr, 0, pic->outline, pic->ow, pic->oh, false}, m, {x0 + (w - ow) / 2, y0 + (h - oh) / 2, ow, oh}, {},
+    DrawBox({pic->outline, pic->ow, pic->oh, false}, m, {x0 + (w - ow) / 2, y0 + (h - oh) / 2, ow, oh}, {},
             ToSdl(rim, 1, groupAlpha));
   }
-  DrawBox({nullptr, 0, pic->fill, pic->w, pic->h, false}, m, {x0, y0, w, h}, {}, color);
+  DrawBox({pic->fill, pic->w, pic->h, false}, m, {x0, y0, w, h}, {}, color);
 }
 
 void Renderer::DrawParticles(const eng::ParticleEffect& fx, float groupAlpha) {
   if (fx.alive() == 0) return;
-  const eng::Sprite art = fx.sprite.IsSet() ? fx.sprite : particleArt_[static_cast<int>(fx.kind) & 3];
-  const Picture* pic = pictures_.Find(art.id());
+  const Picture* pic = pictures_.Find(ParticleArt(fx).id());
   if (!pic) return;
   SDL_SetTextureColorMod(pic->texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(pic->texture, 255);

@@ -3,6 +3,7 @@
 // every active object in drawing order — its image (sprite, tint, fill,
 // rotation, scale, mirroring), its text and its particles — letterboxed into
 // the target and clipped by rect masks.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,14 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   // Clears the target and draws the world into `screen` (the target's size in
-  // pixels). Does not present.
-  void Draw(const eng::World& world, const eng::Screen& screen);
+  // pixels). Does not present. With `area` (x0, y0, x1, y1) a software target
+  // is cleared and drawn only there; other targets are drawn whole.
+  void Draw(const eng::World& world, const eng::Screen& screen, const std::array<int, 4>* area = nullptr);
+
+  // False while the pictures of a scene that just came in (or of a new window
+  // size) are still being decoded; uploads what is decoded for at most
+  // budgetSeconds (< 0: waits until all are in). Draw waits for them itself.
+  bool PicturesReady(const eng::World& world, const eng::Screen& screen, double budgetSeconds);
 
   TextureBank& pictures() { return pictures_; }
   TextCache& texts() { return texts_; }
@@ -49,11 +56,10 @@ class Renderer {
   void DrawImage(const eng::SceneObject& obj, const eng::Image& img, float groupAlpha);
   void DrawText(const eng::SceneObject& obj, const eng::Text& text, float groupAlpha);
   void DrawParticles(const eng::ParticleEffect& fx, float groupAlpha);
-  // What a box is cut from: a sprite's picture (which may have sized copies),
-  // a text texture, or nothing (a plain colour).
+  // Starts loading the pictures of a scene that just came in (or of a new window size).
+  void PlanPictures(const eng::World& world, const eng::Screen& screen);
+  // What a box is cut from: a picture, a text texture, or nothing (a plain colour).
   struct Source {
-    const Picture* picture = nullptr;
-    int spriteId = 0;
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     bool opaque = false;
@@ -70,11 +76,14 @@ class Renderer {
   eng::Screen screen_;
   eng::Affine canvasToWindow_;
   SDL_Rect viewport_{};
+  SDL_Rect frame_{};  // what this frame draws: the viewport, or the part of it that changed
   SDL_Rect clip_{};
   std::vector<eng::DrawItem> items_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  eng::Sprite particleArt_[4];
+  int plannedScene_ = -1;
+  eng::Screen plannedScreen_{};
+  long namedSerial_ = 0;
   bool pixelExact_ = false;  // software renderer: copies land on whole pixels
 };
 

@@ -1,29 +1,34 @@
 #pragma once
-// One texture per picture, made once for a renderer. Pictures come from the
-// art folder (<name>.png); a picture that is missing or broken is reported in
-// one line naming the file, the first time, and then drawn as nothing.
-//
-// On SDL's software renderer a scaled copy costs ten to twenty times a 1:1
-// copy, so there the bank also keeps each picture at the sizes it is drawn at
-// (made when first drawn at that size, dropped when no longer drawn).
+// The pictures of the scene on screen, as textures, at the size they are
+// drawn. Each picture is in the art folder at three size steps (<name>.png at
+// its canvas size, <name>@67.png, <name>@33.png); a plan for a scene loads
+// each of its pictures from the smallest step that is not smaller than drawn,
+// decoding on worker threads, and frees every picture the plan does not name.
+// No CPU copy is kept once a texture is made. A picture that is missing or
+// broken is reported in one line naming the file, once, and drawn as nothing.
+#include <array>
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Surface;
 
 namespace fe {
 
 struct Picture {
   SDL_Texture* texture = nullptr;
-  int w = 0, h = 0;
-  bool opaque = false;            // no transparent pixel: may be copied without blending
-  SDL_Surface* source = nullptr;  // kept for making sized copies (software renderer only)
+  int w = 0, h = 0;     // of the texture
+  bool opaque = false;  // no transparent pixel: may be copied without blending
 };
 
-struct Decoded;  // a picture file read into memory, before it becomes a texture
+// One picture a scene can show and the largest window size it is drawn at.
+struct PictureNeed {
+  int spriteId = 0;
+  int w = 0, h = 0;           // 0 x 0: drawn only where its size is not known
+  bool fit = true;            // every object keeps its aspect (fits inside w x h)
+  bool canvasScaled = false;  // also drawn at an unknown size: plan it at the canvas scale
+};
 
 class TextureBank {
  public:
@@ -32,45 +37,48 @@ class TextureBank {
   TextureBank(const TextureBank&) = delete;
   TextureBank& operator=(const TextureBank&) = delete;
 
-  // Loads every PNG of the art folder now (the window does this at start-up,
-  // so a broken file is named before play begins). Returns how many loaded.
-  int LoadAll();
+  // Holds exactly the pictures of `needs` from now on (canvasScale: window
+  // pixels per canvas px). Returns how many pictures were decoded.
+  int Plan(const std::vector<PictureNeed>& needs, float canvasScale);
+  // The same in two halves, so a window never spends a long frame on it:
+  // BeginPlan frees what the needs do not name and starts decoding the rest on
+  // worker threads (returns how many); FinishPlan uploads what is decoded for
+  // at most budgetSeconds (< 0: until done) and is true once the plan is complete.
+  int BeginPlan(const std::vector<PictureNeed>& needs, float canvasScale);
+  bool FinishPlan(double budgetSeconds);
   // The picture of a sprite id (eng::Sprite::id()); null when there is none.
+  // One not in the plan is loaded on the spot and reported (a late load).
   const Picture* Find(int spriteId);
-  // The picture at exactly w x h pixels when sized copies are kept and the
-  // frame's budget for new copies allows; else the picture itself.
-  const Picture& AtSize(int spriteId, const Picture& pic, int w, int h);
-  // Drops sized copies not drawn for a while (called once a frame).
-  void EndFrame();
 
-  bool keepsSizedCopies() const { return sized_; }
-  size_t sizedCopies() const;
+  int lateLoads() const { return lateLoads_; }
+  size_t loadedCount() const;
+  size_t loadedBytes() const;
   const std::string& artDir() const { return artDir_; }
+
+  static constexpr int kSteps = 3;  // @33, @67, full size; smallest first
 
  private:
   enum class State : unsigned char { Unknown, Loaded, Missing };
-  struct Sized {
-    Picture picture;
-    long lastUsed;
-  };
   struct Slot {
     State state = State::Unknown;
     Picture picture;
-    std::vector<Sized> sizes;
+    int step = -1;                 // which step is loaded
+    bool measured = false;         // stepSize read from the files' headers
+    std::array<std::array<int, 2>, kSteps> stepSize{};  // w, h; 0 where the file is absent
   };
-  // Loads one file; on failure writes the error line and returns an empty picture.
-  Picture LoadFile(const std::string& path);
-  Picture Upload(const std::string& path, Decoded&& decoded);
-  // Takes the surface; knownOpaque -1 scans it.
-  Picture MakeTexture(SDL_Surface* surface, bool keepSource, int knownOpaque = -1);
+  Slot& SlotOf(int spriteId);
+  void Measure(int spriteId, Slot& slot);
+  int StepFor(const Slot& slot, const PictureNeed& need, float canvasScale) const;
+  std::string PathOf(int spriteId, int step) const;
+  void Free(Slot& slot);
 
+  struct PendingPlan;
+  std::unique_ptr<PendingPlan> pending_;
   SDL_Renderer* renderer_;
   std::string artDir_;
-  bool sized_ = false;
-  std::unordered_map<std::string, Picture> byName_;  // what was loaded (empty texture: broken)
   std::vector<Slot> bySprite_;
-  long frame_ = 0;
-  int madeThisFrame_ = 0;
+  float canvasScale_ = 1;
+  int lateLoads_ = 0;
 };
 
 }  // namespace fe

@@ -7,24 +7,30 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "engine/scene/World.h"
+#include "frontend/FrameStats.h"
 #include "frontend/Frontend.h"
 #include "frontend/MixerBackend.h"
 #include "frontend/Paths.h"
 #include "frontend/PointerInput.h"
 #include "frontend/Renderer.h"
+#include "frontend/ScreenChange.h"
 #include "frontend/Screenshot.h"
 #include "game/Game.h"
+#include "game/audio/synth/ClipSynth.h"
 
 namespace fe {
 
 namespace {
 
 constexpr double kMaxFrameDt = 0.1;
+// Seconds of picture uploads a turn of the loop may spend while a scene's pictures come in.
+constexpr double kUploadBudget = 0.008;
 
 // Everything the window opened, closed in reverse on every way out.
 struct Session {
@@ -49,7 +55,8 @@ struct Session {
 };
 
 void OpenSound(Session& s, game::Game& game) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  // Every clip is mono: a mono mix keeps them at half the memory of stereo.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(game::synth::kSampleRate, AUDIO_S16SYS, 1, 1024) != 0) {
     std::fprintf(stderr, "little-surgeon: no audio device (%s); playing silent\n", SDL_GetError());
     return;
   }
@@ -92,6 +99,33 @@ double FramePeriod(SDL_Window* window) {
   return 1.0 / 60;
 }
 
+// A GPU is there when the kernel has a render node for it. Without one, OpenGL
+// runs on the CPU (llvmpipe): measured under Xvfb it costs more CPU per frame
+// and about 60 MB more memory than SDL's own software renderer.
+bool HasGpu() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+#else
+  return true;  // elsewhere the platform's own renderer is the one to use
+#endif
+}
+
+// SDL_RENDER_DRIVER, when set, decides; else the GPU's renderer, else the software one.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  const char* asked = SDL_getenv("SDL_RENDER_DRIVER");
+  const bool software = asked ? SDL_strcasecmp(asked, "software") == 0 : !HasGpu();
+  if (software) {
+    // The software renderer's picture goes to the window as it is, not through an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return r;
+  }
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 int RunWindow(eng::World& world, game::Game& game, const Options& options, const FrameDt& frameDt) {
@@ -122,8 +156,7 @@ int RunWindow(eng::World& world, game::Game& game, const Options& options, const
     std::fprintf(stderr, "little-surgeon: no display (%s); run with --headless\n", SDL_GetError());
     return 1;
   }
-  s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  s.renderer = CreateRenderer(s.window);
   if (!s.renderer) {
     std::fprintf(stderr, "little-surgeon: no display (%s); run with --headless\n", SDL_GetError());
     return 1;
@@ -139,9 +172,10 @@ int RunWindow(eng::World& world, game::Game& game, const Options& options, const
   const std::string artDir = FindArtDir();
   SetIcon(s.window, artDir);
   s.drawer = std::make_unique<Renderer>(s.renderer, artDir, font);
-  if (!artDir.empty()) s.drawer->pictures().LoadAll();
 
   PointerMapper pointer;
+  ScreenChange change;
+  FrameStats stats;
   std::vector<bool> shot(options.screenshots.size(), false);
   const double period = FramePeriod(s.window);
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
@@ -156,6 +190,10 @@ int RunWindow(eng::World& world, game::Game& game, const Options& options, const
   };
   refreshSize();
 
+  auto seconds = [ticksPerSecond](Uint64 counter) {
+    return static_cast<double>(counter) / static_cast<double>(ticksPerSecond);
+  };
+  int drawnScene = -1;
   Uint64 last = SDL_GetPerformanceCounter();
   for (;;) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -164,35 +202,61 @@ int RunWindow(eng::World& world, game::Game& game, const Options& options, const
       eng::PointerInput in;
       if (pointer.Map(e, winW, winH, in)) {
         world.QueuePointer(in);
+        change.NoteInput(seconds(frameStart));
         continue;
       }
       if (e.type == SDL_QUIT) return 0;
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshSize();
+      if (e.type == SDL_WINDOWEVENT) change.Force();  // exposed, resized, shown: draw it again
       if (e.type == SDL_KEYDOWN && !e.key.repeat &&
           (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
         ToggleFullscreen(s.window);
     }
 
+    // A scene that just came in shows its first frame once its pictures are in:
+    // until then the world waits (no tick) and the last frame stays on screen,
+    // while a few milliseconds of uploads are done a turn.
+    if (!s.drawer->PicturesReady(world, eng::Screen{outW, outH}, kUploadBudget)) {
+      stats.Frame(seconds(SDL_GetPerformanceCounter()) - seconds(frameStart), false, true, world.sceneName());
+      SDL_WaitEventTimeout(nullptr, 1);
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
     const double real = static_cast<double>(frameStart - last) / static_cast<double>(ticksPerSecond);
     last = frameStart;
     const double dt = options.fixedDtGiven ? options.fixedDt : std::min(real, kMaxFrameDt);
     world.Tick(frameDt ? frameDt(dt) : dt);
+    if (s.sound) s.sound->Pump();
 
-    s.drawer->Draw(world, eng::Screen{outW, outH});
     const double now = world.clock().time();
-    for (size_t i = 0; i < shot.size(); ++i) {
-      if (shot[i] || now + 1e-9 < options.screenshots[i].time) continue;
-      shot[i] = true;
-      SaveRendererPng(s.renderer, outW, outH, options.screenshots[i].file);
+    for (size_t i = 0; i < shot.size(); ++i)
+      if (!shot[i] && now + 1e-9 >= options.screenshots[i].time) change.Force();
+    const int scene = world.sceneId();
+    // A tick that loaded a scene draws nothing until the scene's pictures are in.
+    const bool ready = s.drawer->PicturesReady(world, eng::Screen{outW, outH}, kUploadBudget);
+    const bool drew = ready && change.NeedsDraw(world, eng::Screen{outW, outH}, seconds(frameStart));
+    if (drew) {
+      const Uint64 drawStart = SDL_GetPerformanceCounter();
+      s.drawer->Draw(world, eng::Screen{outW, outH}, change.whole() ? nullptr : &change.dirty());
+      for (size_t i = 0; i < shot.size(); ++i) {
+        if (shot[i] || now + 1e-9 < options.screenshots[i].time) continue;
+        shot[i] = true;
+        SaveRendererPng(s.renderer, outW, outH, options.screenshots[i].file);
+      }
+      SDL_RenderPresent(s.renderer);
+      stats.drawSeconds += seconds(SDL_GetPerformanceCounter()) - seconds(drawStart);
     }
-    SDL_RenderPresent(s.renderer);
+    stats.late = s.drawer->pictures().lateLoads();
+    stats.Frame(seconds(SDL_GetPerformanceCounter()) - seconds(frameStart), drew, scene != drawnScene, world.sceneName());
+    if (drew) drawnScene = scene;
 
     if (const int code = game.ExitCode(); code >= 0) return code;
     if (world.quitRequested()) return 0;
     if (options.quitAfter >= 0 && now + 1e-9 >= options.quitAfter) return 0;
-    // Without a display that paces presents (vsync), wait out the rest of the frame.
+    // Without a display that paces presents (vsync), and on frames not drawn,
+    // sleep out the rest of the frame; input wakes the loop at once.
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(ticksPerSecond);
-    if (spent + 0.001 < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
+    if (spent + 0.001 < period) SDL_WaitEventTimeout(nullptr, static_cast<int>((period - spent) * 1000));
   }
 }
 

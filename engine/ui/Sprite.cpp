@@ -9,6 +9,8 @@ namespace {
 struct Table {
   std::deque<std::string> names{""};
   std::unordered_map<std::string, int> ids{{"", 0}};
+  std::vector<long> lastNamed{0};  // by id: the serial of its latest naming
+  long serial = 0;
 };
 Table& table() {
   static Table t;
@@ -21,11 +23,23 @@ Sprite::Sprite(std::string_view name) {
   auto it = t.ids.find(std::string(name));
   if (it != t.ids.end()) {
     id_ = it->second;
-    return;
+  } else {
+    id_ = static_cast<int>(t.names.size());
+    t.names.emplace_back(name);
+    t.ids.emplace(std::string(name), id_);
+    t.lastNamed.push_back(0);
   }
-  id_ = static_cast<int>(t.names.size());
-  t.names.emplace_back(name);
-  t.ids.emplace(std::string(name), id_);
+  t.lastNamed[static_cast<size_t>(id_)] = ++t.serial;
+}
+
+long Sprite::NameSerial() { return table().serial; }
+
+std::vector<int> Sprite::NamedSince(long serial) {
+  const Table& t = table();
+  std::vector<int> ids;
+  for (size_t id = 1; id < t.lastNamed.size(); ++id)
+    if (t.lastNamed[id] > serial) ids.push_back(static_cast<int>(id));
+  return ids;
 }
 
 const std::string& Sprite::name() const { return NameOf(id_); }

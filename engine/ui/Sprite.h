@@ -3,6 +3,7 @@
 // interned name: cheap to copy and compare, stable for the whole run.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -16,6 +17,11 @@ class Sprite {
   bool operator==(const Sprite&) const = default;
   static int Count();  // number of distinct names interned so far (including "none")
   static const std::string& NameOf(int id);
+  // Every naming (a Sprite made from a name, new or known) advances a serial,
+  // so a renderer can ask which pictures were named since it last looked:
+  // the pictures a scene's build (its tables and its controllers' fields) can show.
+  static long NameSerial();
+  static std::vector<int> NamedSince(long serial);
 
  private:
   int id_ = 0;

@@ -48,8 +48,20 @@ TEST_F(MixerBackendTest, ClipsGetTheirSamplesAndAreGivenBackAtTheEnd) {
   EXPECT_EQ(clip.backendData, nullptr);
 }
 
+TEST_F(MixerBackendTest, AVoiceAskedForBeforeItsClipIsMadeStartsOnceItIs) {
+  fe::MixerBackend backend({&clip});
+  backend.StartVoice(1, 10, clip, true, 0.5f);  // the worker may or may not have made it yet
+  backend.StartVoice(2, 11, clip, true, 1.0f);
+  backend.StopVoice(2);                         // stopped before it was heard: never heard
+  backend.SetVoiceGain(1, 0.25f);
+  backend.WaitUntilMade();
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);
+}
+
 TEST_F(MixerBackendTest, VoicesStartSetTheirGainAndStop) {
   fe::MixerBackend backend({&clip});
+  backend.WaitUntilMade();
   backend.StartVoice(1, 10, clip, true, 0.5f);
   backend.StartVoice(2, 11, clip, true, 1.0f);
   EXPECT_EQ(Mix_Playing(-1), 2);
@@ -63,6 +75,7 @@ TEST_F(MixerBackendTest, VoicesStartSetTheirGainAndStop) {
 
 TEST_F(MixerBackendTest, AVoiceThatRanOutNeverStopsTheOneOnItsChannelNow) {
   fe::MixerBackend backend({&clip});
+  backend.WaitUntilMade();
   backend.StartVoice(1, 10, clip, false, 1);
   // The one-shot plays out on its own (the dummy device mixes in real time).
   for (int i = 0; i < 300 && Mix_Playing(0); ++i) SDL_Delay(10);
@@ -77,6 +90,7 @@ TEST_F(MixerBackendTest, AVoiceThatRanOutNeverStopsTheOneOnItsChannelNow) {
 
 TEST_F(MixerBackendTest, ManyVoicesAtOnceAllSound) {
   fe::MixerBackend backend({&clip});
+  backend.WaitUntilMade();
   for (uint32_t v = 1; v <= 60; ++v) backend.StartVoice(v, v, clip, true, 1);
   EXPECT_EQ(Mix_Playing(-1), 60);
 }

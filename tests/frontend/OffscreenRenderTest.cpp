@@ -38,7 +38,7 @@ class OffscreenRenderTest : public ::testing::Test {
     ASSERT_TRUE(WritePicture(*art / "fe_white.png", kWhite));
     ASSERT_TRUE(WritePicture(*art / "fe_halves.png", kGreen, kBlue, kGreen, kBlue));
     ASSERT_TRUE(WritePicture(*art / "fe_quads.png", kRed, kGreen, kBlue, kWhite));
-    // Larger than drawn: the software renderer draws these from copies kept at the drawn size.
+    // Larger than drawn: scaled down when drawn.
     ASSERT_TRUE(WritePicture(*art / "fe_white_big.png", kWhite, 160));
     ASSERT_TRUE(WritePicture(*art / "fe_quads_big.png", kRed, kGreen, kBlue, kWhite, 160));
     ASSERT_TRUE(WritePicture(*art / "star.png", kYellow));

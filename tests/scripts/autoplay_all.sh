@@ -2,7 +2,9 @@
 # The whole game by itself, pointer events only: from the splash through the
 # menu and the selection screen, the hand, the arm and the appendix, each time
 # back to the selection screen. First headless; then, when a virtual display
-# can be had and the binary has a window, the same route in the real window.
+# can be had and the binary has a window, the same route in the real window,
+# which must load every picture with its scene (none drawn late) and stay
+# within the memory budget (WINDOW_RSS_BUDGET_MB, 90 by default).
 #   autoplay_all.sh PATH_TO_GAME
 set -uo pipefail
 source "$(dirname "$0")/lib/xvfb.bash"
@@ -58,10 +60,28 @@ start_xvfb 191 240 "$dir/xvfb.log" || exit 1
 DISPLAY=$display SDL_AUDIODRIVER=dummy "$bin" --autoplay all --time-scale 3 --data-dir "$dir/wdata" \
   --log "$dir/wlog.tsv" --sound-log "$dir/wsound.tsv" 2>"$dir/werr.txt" &
 game_pid=$!
+# The resident memory, sampled while it plays: the peak the kernel kept (VmHWM) at the last look.
+peak_kb=0
+while kill -0 "$game_pid" 2>/dev/null; do
+  kb=$(awk '/^VmHWM/{print $2}' "/proc/$game_pid/status" 2>/dev/null)
+  [ -n "$kb" ] && [ "$kb" -gt "$peak_kb" ] && peak_kb=$kb
+  sleep 0.2
+done
 wait "$game_pid"
 code=$?
 game_pid=""
 if grep -q "built without a window" "$dir/werr.txt"; then echo "skipped the window run: the binary has no window"; exit 0; fi
 [ "$code" -eq 0 ] || { echo "window: exit $code"; tail -n 5 "$dir/werr.txt"; exit 1; }
 check window "$dir/wlog.tsv" "$dir/werr.txt" "$dir/wsound.tsv" || exit 1
+# Every picture a scene shows was loaded with the scene, before its first frame.
+if grep "late picture" "$dir/werr.txt"; then echo "window: pictures were drawn before their scene loaded them"; exit 1; fi
+# The memory budget of a window run at 1280x720 (the sanitizers' shadow memory is not the game's).
+budget_mb=${WINDOW_RSS_BUDGET_MB:-90}
+if ldd "$bin" 2>/dev/null | grep -q libasan; then
+  echo "window: peak resident $((peak_kb / 1024)) MB (no budget under the sanitizers)"
+elif [ "$((peak_kb / 1024))" -gt "$budget_mb" ]; then
+  echo "window: peak resident $((peak_kb / 1024)) MB, over the budget of $budget_mb MB"; exit 1
+else
+  echo "window: peak resident $((peak_kb / 1024)) MB, within $budget_mb MB"
+fi
 echo "ok: window, the whole game in $(tail -n 1 "$dir/wlog.tsv" | cut -f1) s of game time"
