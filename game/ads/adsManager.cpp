@@ -97,7 +97,13 @@ adsManager& PlaceAdsManager(eng::World& world) {
   fill.fillMethod = eng::FillMethod::Radial360;
   fill.color = {1, 1, 1, 1};
   auto& countdown = world.Add<AdCountdownRing>(ring);
-  countdown.number = &AdLabel(world, ring, "AdsObjectCountdownNumber", "3", {0, 0}, {120, 100}, 64);
+  // A bare number: the same in every language, so it carries no message.
+  eng::SceneObject& number = world.Create("AdsObjectCountdownNumber", &ring);
+  number.size = {120, 100};
+  auto& digits = world.Add<eng::Text>(number);
+  digits.SetUtf8("3");
+  digits.fontSize = 64;
+  countdown.number = &digits;
   canvas.SetActive(false);
 
   auto& manager = world.Add<adsManager>(root);
