@@ -16,6 +16,9 @@ target_link_options(little-surgeon PRIVATE
   -lidbfs.js --pre-js ${WEB_SRC}/storage.js
   -sEXPORTED_FUNCTIONS=_main,_ls_probe,_ls_setting,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall
+  # SDL's audio and main-loop JavaScript calls emscripten helpers that its
+  # own port would have asked for (a file: make would mangle the '$' names).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/frontend/web/sdl-js-helpers.json
   "SHELL:--preload-file ${ART_DIR}@/assets/art"
   "SHELL:--preload-file ${LS_WEB_FONT}@${LS_WEB_FONT}")
 set_property(TARGET little-surgeon APPEND PROPERTY LINK_DEPENDS ${WEB_SRC}/storage.js)
