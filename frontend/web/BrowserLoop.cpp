@@ -7,12 +7,14 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
 #include "app/CommandLine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/PointerTargets.h"
 #include "frontend/MixerBackend.h"
@@ -158,8 +160,10 @@ void RunBrowser(eng::World& world, game::Game& game, const Options& options) {
 namespace {
 
 // Where an object is for a finger: its centre in CSS px, and whether a press
-// there reaches it (for the page's tests and tools; -1 when there is none).
+// there reaches it: on the canvas, and a button only while it can be clicked (for the page's
+// tests and tools; -1 when there is no such active object).
 bool Reaches(eng::SceneObject* hit, const eng::SceneObject* obj) {
+  if (const auto* button = obj->Get<eng::Button>(); button && !button->Clickable()) return false;
   for (; hit; hit = hit->parent())
     if (hit == obj) return true;
   return false;
@@ -178,7 +182,8 @@ EMSCRIPTEN_KEEPALIVE int ls_probe(const char* name, float* xy) {
   const eng::Vec2 css = p->world.screen().ToScreen(at);
   xy[0] = css.x;
   xy[1] = css.y;
-  return Reaches(p->world.pointer().Raycast(at), obj) ? 1 : 0;
+  const bool onCanvas = std::abs(at.x) <= eng::kCanvasWidth / 2 && std::abs(at.y) <= eng::kCanvasHeight / 2;
+  return onCanvas && Reaches(p->world.pointer().Raycast(at), obj) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int ls_setting(const char* key) {
