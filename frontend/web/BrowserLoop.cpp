@@ -113,6 +113,9 @@ void Frame(void* arg) {
   if (!p.firstShown) {
     p.firstShown = true;
     page::FirstFrameShown();
+    // Making every clip takes a while; the browser holds sound back until the
+    // first touch anyway, and loops already asked for start when it opens.
+    OpenSound(p);
   }
   if (const int code = p.game.ExitCode(); code >= 0) return End(p, code);
   if (p.world.quitRequested()) End(p, 0);
@@ -144,7 +147,6 @@ void RunBrowser(eng::World& world, game::Game& game, const Options& options) {
     emscripten_exit_with_live_runtime();
     __builtin_unreachable();
   }
-  OpenSound(p);
   std::string font = TTF_Init() == 0 ? FindFont() : "";
   if (font.empty()) std::fprintf(stderr, "little-surgeon: no text rendering (%s)\n", TTF_GetError());
   // Pictures load when first drawn: a scene brings in only what it shows.

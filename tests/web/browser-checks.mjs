@@ -78,7 +78,8 @@ async function landscape(browser, profile) {
 
     await check(`${profile}: a real touch drag moves the first tool`, async () => {
       await g.load('?scene=HandScene&ads=off');
-      for (const button of ['ContinueBtn1', 'ToolBtn0', 'SprintBtn', 'ToolBtn2']) await g.tap(button);
+      const steps = ['ContinueBtn1', 'ToolBtn0', 'SprintBtn', 'ToolBtn2', 'BlueBeltTool'];
+      for (let i = 0; i + 1 < steps.length; i++) await g.tapUntil(steps[i], steps[i + 1]);
       const from = await g.settled('BlueBeltTool', 1500);
       const by = { x: -0.12 * g.page.viewportSize().width, y: -0.08 * g.page.viewportSize().height };
       await g.touch('touchStart', [from]);
@@ -88,8 +89,13 @@ async function landscape(browser, profile) {
       }
       await sleep(300);
       const held = await g.probe('BlueBeltTool');
-      // A second finger while the first is down changes nothing.
-      await g.touch('touchMove', [{ x: from.x + by.x, y: from.y + by.y, id: 0 }, { x: 20, y: 20, id: 1 }]);
+      // A second finger, down and moving while the first is held, changes nothing.
+      const first = { x: from.x + by.x, y: from.y + by.y, id: 0 };
+      await g.touch('touchStart', [first, { x: 30, y: 30, id: 1 }]);
+      for (let i = 1; i <= 5; i++) {
+        await g.touch('touchMove', [first, { x: 30 + 40 * i, y: 30 + 20 * i, id: 1 }]);
+        await sleep(30);
+      }
       await sleep(200);
       const twoFingers = await g.probe('BlueBeltTool');
       await shot(g, `${profile}-dragging.png`);
@@ -102,7 +108,11 @@ async function landscape(browser, profile) {
 
     await check(`${profile}: sound switched off stays off after a reload`, async () => {
       await g.load('?scene=MainMenu&ads=off');
+      const audio = () => g.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+      const before = await audio();
       await g.tap('SettingsBtn');
+      // The first touch lets sound out (the browser held it back until then).
+      await g.waitFor(`sound to start on the first touch (was ${before})`, async () => (await audio()) === 'running', 5000);
       await g.tap('SoundButton');
       await g.waitFor('the Volume setting', async () => (await g.setting('Volume')) === 1, 5000);
       await sleep(500);  // the write to IndexedDB follows the frame
@@ -112,6 +122,26 @@ async function landscape(browser, profile) {
       await sleep(600);
       await shot(g, `${profile}-sound-off-after-reload.png`);
       expect(g.errors().length === 0, 'error lines: ' + g.errors().join(' | '));
+    });
+
+    await check(`${profile}: a hidden page pauses the game and goes silent, and comes back`, async () => {
+      const hide = (hidden) => g.page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+      const state = () => g.page.evaluate(() => ({ frames: lsPage.frames.length, audio: Module.SDL2.audioContext.state }));
+      await hide(true);
+      await sleep(300);
+      const a = await state();
+      await sleep(700);
+      const b = await state();
+      expect(b.frames === a.frames, `${b.frames - a.frames} frames ran while hidden`);
+      expect(b.audio === 'suspended', 'audio is ' + b.audio + ' while hidden');
+      await hide(false);
+      await sleep(700);
+      const c = await state();
+      expect(c.frames > b.frames, 'no frames after showing again');
+      expect(c.audio === 'running', 'audio is ' + c.audio + ' after showing again');
     });
 
     await check(`${profile}: with the network cut, a reload starts the game`, async () => {

@@ -121,6 +121,24 @@ export class GamePage {
     });
   }
 
+  // Taps `name` until `next` can be pressed: on a busy machine a tap may land
+  // in a frame where the button is not clickable yet.
+  async tapUntil(name, next, timeoutMs = 45000) {
+    const end = Date.now() + timeoutMs;
+    let last = 0;
+    while (Date.now() < end) {
+      const p = await this.probe(next);
+      if (p && p.reachable) return;
+      const again = await this.probe(name);
+      if (Date.now() - last > 8000 && (last === 0 || (again && again.reachable))) {
+        await this.tap(name);
+        last = Date.now();
+      }
+      await sleep(100);
+    }
+    throw new Error(`tapping ${name} did not bring ${next}`);
+  }
+
   async tap(name) {
     const p = await this.settled(name);
     await this.touch('touchStart', [p]);

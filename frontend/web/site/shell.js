@@ -150,7 +150,19 @@
       console.warn('little-surgeon: no full screen (' + e + ')');
     }
   });
-  document.addEventListener('fullscreenchange', showFull);
+  // The button sits in the letterbox bar beside or above the 16:9 picture, so it
+  // covers none of the game's own buttons (its top corners hold some).
+  function placeFull() {
+    const { width, height } = ls.viewport();
+    const side = (width - (height * 16) / 9) / 2, top = (height - (width * 9) / 16) / 2;
+    const bar = Math.max(side, top, 0);
+    const size = Math.max(32, Math.min(56, bar - 8));
+    Object.assign(full.style, { width: size + 'px', height: size + 'px', top: (top > side ? (bar - size) / 2 : 8) + 'px',
+      right: (side >= top ? (bar - size) / 2 : 8) + 'px' });
+  }
+  window.addEventListener('resize', placeFull);
+  document.addEventListener('fullscreenchange', () => { showFull(); placeFull(); });
+  placeFull();
   showFull();
 
   start();
