@@ -1,9 +1,11 @@
 // The site in Debian's chromium at a landscape phone (915x412, 2.6 device
 // pixels per CSS px, touch, mobile), a tablet (1280x800) and an upright phone:
 // first frame drawn, the hand route by autoplay, a real touch drag, settings
-// kept over a reload, a reload without network, a bad query value.
+// kept over a reload, a reload without network, a new build replacing the
+// offline copy, a bad query value.
 //   node browser-checks.mjs SITE_DIR [SHOTS_DIR]
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { GamePage, launch, sleep, startServer } from './lib.mjs';
 import { distinctColours, readPng } from './png.mjs';
@@ -158,6 +160,26 @@ async function landscape(browser, profile) {
       await expectDrawn(g, `${profile}-offline.png`);
       expect(g.errors().length === 0, 'error lines: ' + g.errors().join(' | '));
       await g.context.setOffline(false);
+    });
+
+    await check(`${profile}: a new build replaces the old offline copy on the next visit`, async () => {
+      const port = new URL(server.url).port;
+      const next = mkdtempSync(join(tmpdir(), 'ls-next-site-'));
+      try {
+        cpSync(site, next, { recursive: true });
+        const { version } = JSON.parse(readFileSync(join(next, 'files.json'), 'utf8'));
+        for (const f of ['sw.js', 'files.json'])
+          writeFileSync(join(next, f), readFileSync(join(next, f), 'utf8').replaceAll(version, version + 'next'));
+        server = await startServer(next, Number(port));
+        await g.load('?ads=off');
+        await g.waitFor('the new cache alone', () => g.page.evaluate(async (v) => {
+          const names = await caches.keys();
+          return names.length === 1 && names[0] === 'little-surgeon-' + v;
+        }, version + 'next'), 20000);
+      } finally {
+        await server.stop();
+        rmSync(next, { recursive: true, force: true });
+      }
     });
   } finally {
     await g.context.close();

@@ -38,8 +38,8 @@ export async function launch() {
   });
 }
 
-export async function startServer(site) {
-  const server = await serve(site, '127.0.0.1', 0);
+export async function startServer(site, port = 0) {
+  const server = await serve(site, '127.0.0.1', port);
   const sockets = new Set();
   server.on('connection', (s) => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
   return {
