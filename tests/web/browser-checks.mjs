@@ -201,6 +201,20 @@ async function portrait(browser) {
       expect(shown, 'no turn picture');
       await expectDrawn(g, 'portrait-turn-device.png', 6);
     });
+
+    await check('a browser without IndexedDB keeps the settings in memory, with one error line', async () => {
+      const h = await GamePage.open(browser, 'phone', server.url);
+      try {
+        await h.page.addInitScript(() => { Object.defineProperty(window, 'indexedDB', { get: () => undefined }); });
+        await h.load('?ads=off');
+        await sleep(300);
+        const errors = h.errors();
+        expect(errors.length === 1 && /settings/.test(errors[0]), 'error lines: ' + JSON.stringify(errors));
+        expect((await h.setting('Volume')) === 0, 'no settings store');
+      } finally {
+        await h.context.close();
+      }
+    });
   } finally {
     await g.context.close();
     await server.stop();

@@ -157,7 +157,7 @@
     const side = (width - (height * 16) / 9) / 2, top = (height - (width * 9) / 16) / 2;
     const bar = Math.max(side, top, 0);
     const size = Math.max(32, Math.min(56, bar - 8));
-    Object.assign(full.style, { width: size + 'px', height: size + 'px', top: (top > side ? (bar - size) / 2 : 8) + 'px',
+    Object.assign(full.style, { width: size + 'px', height: size + 'px', padding: Math.round(size * 0.14) + 'px', top: (top > side ? (bar - size) / 2 : 8) + 'px',
       right: (side >= top ? (bar - size) / 2 : 8) + 'px' });
   }
   window.addEventListener('resize', placeFull);

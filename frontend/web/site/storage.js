@@ -6,6 +6,11 @@
 Module.ls = Module.ls || {};
 Module.preRun = [].concat(Module.preRun || [], function mountStorage() {
   var ls = Module.ls;
+  // emscripten's IDBFS aborts the whole program where there is no IndexedDB.
+  if (typeof indexedDB === 'undefined' || !indexedDB) {
+    ls.storageProblem = 'this browser offers no IndexedDB';
+    return;
+  }
   try {
     FS.mkdir('/data');
     FS.mount(IDBFS, {}, '/data');
@@ -14,10 +19,15 @@ Module.preRun = [].concat(Module.preRun || [], function mountStorage() {
     return;
   }
   addRunDependency('ls-storage');
-  FS.syncfs(true, function (err) {
-    if (err) ls.storageProblem = 'cannot read IndexedDB: ' + err;
+  var read = function (err) {
+    if (err) ls.storageProblem = 'cannot read IndexedDB: ' + (err.message || err);
     removeRunDependency('ls-storage');
-  });
+  };
+  try {
+    FS.syncfs(true, read);
+  } catch (e) {
+    read(e);  // no IndexedDB at all throws at once
+  }
   // One write to IndexedDB at a time; a change made during one is written after it.
   var writing = false, again = false;
   ls.flushStorage = function () {
