@@ -16,8 +16,14 @@ if (!site) {
   process.exit(2);
 }
 mkdirSync(shots, { recursive: true });
-let passed = 0, failed = 0;
+// WEB_CHECKS=REGEX runs only the checks whose names match (the others count as skipped).
+const only = process.env.WEB_CHECKS ? new RegExp(process.env.WEB_CHECKS) : null;
+let passed = 0, failed = 0, skipped = 0;
 async function check(name, body) {
+  if (only && !only.test(name)) {
+    skipped++;
+    return;
+  }
   const started = Date.now();
   try {
     await body();
@@ -170,12 +176,23 @@ async function landscape(browser, profile) {
         const { version } = JSON.parse(readFileSync(join(next, 'files.json'), 'utf8'));
         for (const f of ['sw.js', 'files.json'])
           writeFileSync(join(next, f), readFileSync(join(next, f), 'utf8').replaceAll(version, version + 'next'));
-        server = await startServer(next, Number(port));
+        // The network is back; then the server has the new build.
+        server = await startServer(site, Number(port));
         await g.load('?ads=off');
+        server.setSite(next);
+        await g.load('?ads=off');
+        // The browser's own update check runs on its schedule; the test asks for it now.
+        await g.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
         await g.waitFor('the new cache alone', () => g.page.evaluate(async (v) => {
           const names = await caches.keys();
           return names.length === 1 && names[0] === 'little-surgeon-' + v;
-        }, version + 'next'), 20000);
+        }, version + 'next'), 20000).catch(async (e) => {
+          const seen = await g.page.evaluate(async () => {
+            const r = await navigator.serviceWorker.getRegistration();
+            return { caches: await caches.keys(), active: r && r.active && r.active.scriptURL, waiting: !!(r && r.waiting), installing: !!(r && r.installing) };
+          });
+          throw new Error(e.message + ': ' + JSON.stringify(seen) + ' ' + JSON.stringify(g.console.filter((m) => m.type !== 'log').map((m) => m.text)));
+        });
       } finally {
         await server.stop();
         rmSync(next, { recursive: true, force: true });
@@ -229,6 +246,7 @@ try {
 } finally {
   await browser.close();
 }
-writeFileSync(join(shots, 'RESULT'), `${passed} passed, ${failed} failed\n`);
-console.log(`web: ${passed} passed, ${failed} failed`);
+const tail = skipped ? `, ${skipped} skipped` : '';
+writeFileSync(join(shots, 'RESULT'), `${passed} passed, ${failed} failed${tail}\n`);
+console.log(`web: ${passed} passed, ${failed} failed${tail}`);
 process.exit(failed ? 1 : 0);

@@ -44,6 +44,7 @@ export async function startServer(site, port = 0) {
   server.on('connection', (s) => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    setSite: (dir) => server.setSite(dir),
     // A real network cut: the server goes and its connections with it.
     stop: () => new Promise((ok) => { for (const s of sockets) s.destroy(); server.close(() => ok()); }),
   };

@@ -13,8 +13,9 @@ const TYPES = {
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png', '.svg': 'image/svg+xml',
 };
 
+// The server's setSite(dir) serves another folder from then on (a new build).
 export function serve(siteDir, host = '127.0.0.1', port = 0) {
-  const root = resolve(siteDir);
+  let root = resolve(siteDir);
   const zipped = new Map();  // path -> gzip bytes, made once
   const server = createServer(async (req, res) => {
     try {
@@ -38,6 +39,10 @@ export function serve(siteDir, host = '127.0.0.1', port = 0) {
       res.end('not found\n');
     }
   });
+  server.setSite = (dir) => {
+    root = resolve(dir);
+    zipped.clear();
+  };
   return new Promise((ok, fail) => {
     server.once('error', fail);
     server.listen(port, host, () => ok(server));

@@ -66,12 +66,16 @@
   // need not download them again.
   const remembered = [];
   function remember(name, response) {
-    if (!('caches' in window) || !listing) return;
+    // Under a service worker the files came from its cache already (and an
+    // update of it must not find the old cache made again).
+    if (!('caches' in window) || !listing || (navigator.serviceWorker && navigator.serviceWorker.controller)) return;
     remembered.push(caches.open('little-surgeon-' + listing.version).then((c) => c.put('./' + name, response)).catch(() => {}));
   }
   function registerOfflineCopy() {
     if (!('serviceWorker' in navigator)) return;
-    Promise.all(remembered).then(() => navigator.serviceWorker.register('sw.js')).catch((e) =>
+    // register() leaves a known worker as it is; update() asks the server for
+    // a new build, which replaces the offline copy from the next visit on.
+    Promise.all(remembered).then(() => navigator.serviceWorker.register('sw.js')).then((r) => r.update()).catch((e) =>
       console.warn('little-surgeon: no offline copy (' + e + ')'));
   }
 
