@@ -44,7 +44,7 @@ bench: deps
 # The browser build: libraries from the cache (scripts/web-deps builds them
 # once), then the game and the site in $(WEB_BUILD)/site.
 web: deps
-	@prefix=$$(JOBS=$(JOBS) bash scripts/web-deps | tail -n 1) && \
+	@prefix=$$(JOBS=$(JOBS) bash scripts/web-deps) && \
 	  emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DLS_TESTS=OFF -DLS_WEB_PREFIX="$$prefix" >/dev/null && \
 	  cmake --build $(WEB_BUILD) -j $(JOBS)
 

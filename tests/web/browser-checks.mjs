@@ -168,7 +168,8 @@ async function landscape(browser, profile) {
       await g.context.setOffline(false);
     });
 
-    await check(`${profile}: a new build replaces the old offline copy on the next visit`, async () => {
+    // Once is enough: the service worker does not depend on the viewport.
+    if (profile === 'phone') await check(`${profile}: a new build replaces the old offline copy on the next visit`, async () => {
       const port = new URL(server.url).port;
       const next = mkdtempSync(join(tmpdir(), 'ls-next-site-'));
       try {
