@@ -1,5 +1,6 @@
 #include "game/core/LevelFrame.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/time/Tween.h"
@@ -22,6 +23,22 @@ void LevelFrame::ShowTapHint(eng::SceneObject& hint, eng::SceneObject& button) {
   if (button.Need<eng::Button>().enabled()) hint.SetActive(true);
 }
 
+void LevelFrame::HideDragHints() {
+  for (long i = 0; i < DragToolIndication.Count(); ++i) DragToolIndication[i]->SetActive(false);
+}
+
+void LevelFrame::FinishStep() {
+  Taskparticle->Play();
+  PlayOnce(&SoundManager::TaskCompleteSound);
+  Random_Sounds();
+}
+
+void LevelFrame::PauseStitching(eng::SceneObject& stitching, eng::SceneObject& button) {
+  PlayOnce(&SoundManager::StitchingSound);
+  stitching.Need<eng::Animator>().speed = 0;
+  SetButtonEnabled(button, true);
+}
+
 void LevelFrame::EnableNextButton(int k) {
   SetButtonEnabled(*AllToolBtnOption[k], true);
   SelectionIndication->SetActive(true);
@@ -30,6 +47,7 @@ void LevelFrame::EnableNextButton(int k) {
 // ---------------------------------------------------------------- intro
 
 void LevelFrame::Start() {
+  live = this;
   RegisterInstance();
   PlayOnce(&SoundManager::ThingComeSound);
   eng::Tween(DrObj1, TweenKind::AnchoredPosition, Vec3(-674, -131), 1);

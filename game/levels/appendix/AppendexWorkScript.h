@@ -7,6 +7,8 @@
 
 namespace game {
 
+inline constexpr LevelTraits kAppendixTraits{"appendix", false, false, 2, nullptr, DragToolNumber::Thired};
+
 class AppendexWorkScript : public LevelFrame {
  public:
   static constexpr const char* kKind = "AppendexWorkScript";
@@ -80,6 +82,13 @@ class AppendexWorkScript : public LevelFrame {
   eng::Step Wait3();
 
   int openStage() const { return ApendexOpenCount; }
+
+  // Clip events (the level's rows of named clip calls).
+  bool AnimationEvent(std::string_view name) override;
+  void Stitching_Work_Appendex_Stop1();
+  void Stitching_Work_Appendex_Stop2();
+  void Sapray1_Work_Appendex_Method();
+  void Siprit1_Work_Appendex_Method();
 
  protected:
   void RegisterInstance() override { instance = this; }

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/scene/World.h"
-#include "game/core/Autoplay.h"
-#include "game/core/FoundGestures.h"
+#include "game/levels/appendix/AppendexOperation.h"
+#include "game/bot/FoundGestures.h"
 #include "game/levels/appendix/AppendexWorkScript.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // The arm operation as a child plays it, gesture by gesture.
 #include <string>
 
-#include "game/core/Autoplay.h"
+#include "game/levels/arm/ArmOperation.h"
 
 namespace game {
 

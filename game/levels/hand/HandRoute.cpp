@@ -1,7 +1,7 @@
 // The hand operation as a child plays it, gesture by gesture.
 #include <string>
 
-#include "game/core/Autoplay.h"
+#include "game/levels/hand/HandOperation.h"
 
 namespace game {
 

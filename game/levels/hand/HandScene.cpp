@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Scenes.h"
+#include "game/levels/hand/HandOperation.h"
 #include "game/core/AnimationController.h"
 #include "game/core/DragScript.h"
 #include "game/core/HintLooks.h"

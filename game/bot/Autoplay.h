@@ -38,11 +38,8 @@ Gesture WaitFor(std::string what, std::function<bool(eng::World&)> condition);
 Gesture WaitSeconds(double seconds);
 Gesture WaitScene(std::string scene);
 
-// Each level room gives its route (from its scene's start to the scene after it).
-Route HandRoute();
-Route ArmRoute();
-Route AppendixRoute();
 // The whole game from the splash: menu, selection, every operation.
+inline constexpr const char* kFullRouteName = "all";
 Route FullRoute();
 
 class Autoplay {
