@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/ads/Handler.h"
 #include "game/audio/SoundManager.h"
 #include "game/shell/LoadingScript.h"
@@ -25,6 +26,13 @@ void LevelFrame::ShowTapHint(eng::SceneObject& hint, eng::SceneObject& button) {
 
 void LevelFrame::HideDragHints() {
   for (long i = 0; i < DragToolIndication.Count(); ++i) DragToolIndication[i]->SetActive(false);
+}
+
+void LevelFrame::LiftOverBottle(eng::SceneObject& picker) { picker.Need<eng::Canvas>().sortingOrder = 14; }
+
+void LevelFrame::SoakCotton(eng::SceneObject& picker) {
+  picker.Child(0).Need<eng::Image>().sprite = SoftCotton;
+  Dropsparticle->Play();
 }
 
 void LevelFrame::FinishStep() {

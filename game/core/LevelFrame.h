@@ -112,6 +112,10 @@ class LevelFrame : public eng::Behaviour {
   void EnableNextButton(int k);
   // A tool was picked up: the drag hints have done their work.
   void HideDragHints();
+  // Then-actions of the picker's dip into the spirit: it rises over the
+  // bottle's drawing layer, and its cotton soaks (drops fall from it).
+  void LiftOverBottle(eng::SceneObject& picker);
+  void SoakCotton(eng::SceneObject& picker);
   // A step is done: the task sparkle, its sound and a voice.
   void FinishStep();
   // A stitching clip stops at a stitch and hands the stitch button back.

@@ -97,7 +97,6 @@ class AppendexWorkScript : public LevelFrame {
   // End of a step with tool k: burst, completion sound, a voice, button k, hint.
   void EndOfStep(int k);
   void SprayCycle(int spray, int n);
-  void DipRow(size_t row);
   void DippingEnd();
   eng::Step wait5();
   eng::Step Wait1();

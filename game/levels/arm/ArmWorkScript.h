@@ -59,7 +59,6 @@ class ArmWorkScript : public LevelFrame {
  private:
   void ScrollToolBar(int n);
   void ToolArrived(int n);
-  void DipStep(int step);
   void DippingDone();
   void TrayAway();
   void TowelAway();

@@ -68,9 +68,6 @@ class HandWorkScript : public LevelFrame {
   void BandageArrived();
   void SprayCapOff(size_t row);
 
-  void Dip(size_t row);
-  void PickerOnTop();
-  void SoakCotton();
   void DippingDone();
 
   void Spray(int cycle);
