@@ -16,9 +16,6 @@ namespace game {
 
 namespace {
 
-void Add(Route& r, Gesture g) { r.push_back(std::move(g)); }
-void Add(Route& r, const Route& more) { r.insert(r.end(), more.begin(), more.end()); }
-
 // The page the selection screen shows once its page changes are over, or -1 while one runs.
 long SettledPage(eng::World& w, SelectionScript& selection) {
   const long page = selection.Count;

@@ -4,13 +4,16 @@
 // keep a children's screen alive.
 #include <utility>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Math.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "game/core/Nth.h"
 #include "game/lang/Translations.h"
 
 namespace eng {
+class Animator;
 class Text;
 class Image;
 }  // namespace eng
@@ -36,6 +39,10 @@ eng::Button& BindButton(eng::World& world, eng::SceneObject& obj, const char* ha
   b.onClick = std::forward<F>(fn);
   return b;
 }
+
+// The animator of a clip on `obj`, off until a step switches it on. With
+// relayEvents the clip's named events go to the level being played.
+eng::Animator& AddClip(eng::World& world, eng::SceneObject& obj, eng::ClipPtr clip, bool relayEvents = false);
 
 // A root canvas drawn above the lower sort orders.
 eng::SceneObject& LayerCanvas(eng::World& world, const char* name, int order);

@@ -10,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/AnimationController.h"
 #include "game/core/DragScript.h"
 #include "game/core/GlideHint.h"
 #include "game/core/HintLooks.h"
@@ -69,22 +68,6 @@ const eng::Vec2 kDragHintGoals[15] = {{289, 53},  {147, 53},   {332, -309}, {157
 const char* const kHintTools[15] = {"PinkPenObj",    "Scalpel1",     "CottonForceps", "CottonForceps", "ScissorObjDrag",
                                     "Scalpel2",      "InnerStitcher", "SprayBottle1", "SkinStitcher",  "Picker",
                                     "Picker",        "SprayBottle2", "Picker",        "CreamTube",     "BandageTool"};
-
-std::string Nth(const char* base, int i) { return base + std::to_string(i); }
-
-template <class F>
-void Bind(World& world, SceneObject& obj, const char* handler, F&& fn) {
-  auto& b = world.Add<eng::Button>(obj);
-  b.handlerName = handler;
-  b.onClick = std::forward<F>(fn);
-}
-
-void AddClip(World& world, SceneObject& obj, eng::ClipPtr clip, bool relay) {
-  auto& anim = world.Add<eng::Animator>(obj);
-  anim.clip = std::move(clip);
-  anim.SetEnabled(false);  // the steps switch it on
-  if (relay) world.Add<AnimationController>(obj);
-}
 
 void FillFromLeft(SceneIndex& index, const char* name) {
   auto& img = index.Get(name).Need<eng::Image>();
@@ -165,10 +148,10 @@ void AddHints(World& world, SceneIndex& index) {
 
 void Bindings(World& world, SceneIndex& index, AppendexWorkScript& level) {
   eng::Ref<AppendexWorkScript> self(&level);
-  Bind(world, index.Get("AppendexAppendexCuttingBtn"), "Apendex_Open_Method", [self] { self->Apendex_Open_Method(); });
-  Bind(world, index.Get("StitchingBtn1"), "Stitching_Working1", [self] { self->Stitching_Working1(); });
-  Bind(world, index.Get("StitchingBtn2"), "Stitching_Working2", [self] { self->Stitching_Working2(); });
-  Bind(world, index.Get("SprintBtn"), "Sprit_Bottle_Method", [self] { self->Sprit_Bottle_Method(); });
+  BindButton(world, index.Get("AppendexAppendexCuttingBtn"), "Apendex_Open_Method", [self] { self->Apendex_Open_Method(); });
+  BindButton(world, index.Get("StitchingBtn1"), "Stitching_Working1", [self] { self->Stitching_Working1(); });
+  BindButton(world, index.Get("StitchingBtn2"), "Stitching_Working2", [self] { self->Stitching_Working2(); });
+  BindButton(world, index.Get("SprintBtn"), "Sprit_Bottle_Method", [self] { self->Sprit_Bottle_Method(); });
   // The opening button waits for the holders.
   LevelFrame::SetButtonEnabled(index.Get("AppendexAppendexCuttingBtn"), false);
   for (int i = 0; i < 3; ++i) {

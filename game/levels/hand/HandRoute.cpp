@@ -5,14 +5,6 @@
 
 namespace game {
 
-namespace {
-
-std::string Nth(const char* base, int i) { return base + std::to_string(i); }
-
-void Add(Route& r, Gesture g) { r.push_back(std::move(g)); }
-
-}  // namespace
-
 Route HandRoute() {
   Route r;
   Add(r, TapOn("ContinueBtn1"));

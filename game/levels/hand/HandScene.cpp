@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/levels/hand/HandOperation.h"
-#include "game/core/AnimationController.h"
 #include "game/core/DragScript.h"
 #include "game/core/HintLooks.h"
 #include "game/core/OperationFrame.h"
@@ -74,13 +73,6 @@ constexpr DragHintPath kDragHints[] = {
 };
 
 
-template <class F>
-void Bind(eng::World& world, eng::SceneObject& obj, const char* handler, F&& fn) {
-  auto& b = world.Add<eng::Button>(obj);
-  b.handlerName = handler;
-  b.onClick = std::forward<F>(fn);
-}
-
 template <class... Names>
 void AddEach(eng::World& world, const eng::SceneIndex& index, auto add, Names... names) {
   (add(world, index.Get(names)), ...);
@@ -136,14 +128,8 @@ void Dress(eng::World& world, eng::SceneIndex& index, HandWorkScript& level) {
     relay.onRub = [i] { HandWorkScript::instance->Cream_Filled_Method(i); };
   }
 
-  auto& cap = world.Add<eng::Animator>(index.Get("Cap"));
-  cap.clip = hand_clips::CapOpening();
-  cap.SetEnabled(false);
-  eng::SceneObject& stitching = index.Get("StitchingObj");
-  auto& stitches = world.Add<eng::Animator>(stitching);
-  stitches.clip = hand_clips::Stitching();
-  stitches.SetEnabled(false);
-  world.Add<AnimationController>(stitching);
+  AddClip(world, index.Get("Cap"), hand_clips::CapOpening());
+  AddClip(world, index.Get("StitchingObj"), hand_clips::Stitching(), true);
 
   auto pulse = [](eng::World& w, eng::SceneObject& o) { w.Add<PulseHint>(o); };
   AddEach(world, index, pulse, "CircleIndication", "CircleIndication2", "CircleIndication3", "IceHint1", "IceHint2",
@@ -167,8 +153,8 @@ void Dress(eng::World& world, eng::SceneIndex& index, HandWorkScript& level) {
   label.outline = true;
 
   eng::Ref<HandWorkScript> self(&level);
-  Bind(world, index.Get("SprintBtn"), "Sprit_Bottle_Method", [self] { self->Sprit_Bottle_Method(); });
-  Bind(world, index.Get("StitchingBtn"), "Stitching_Working", [self] { self->Stitching_Working(); });
+  BindButton(world, index.Get("SprintBtn"), "Sprit_Bottle_Method", [self] { self->Sprit_Bottle_Method(); });
+  BindButton(world, index.Get("StitchingBtn"), "Stitching_Working", [self] { self->Stitching_Working(); });
 
   level.BloodParticle = &AddDrops(world, index.Get("BloodParticle"), "hand_red_mark", {1, 1, 1, 1}, 6);
   level.Dropsparticle = &AddSpiritDrops(world, index.Get("Dropsparticle"));
