@@ -4,10 +4,14 @@
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 BENCH_BUILD ?= build-bench
+WEB_BUILD  ?= build-web
+WEB_PORT   ?= 8014
+# emcc runs its JavaScript tools with Debian's node modules (acorn).
+export NODE_PATH ?= /usr/share/nodejs
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: deps play test test-plain test-sanitize bench clean
+.PHONY: deps play test test-plain test-sanitize test-web bench bench-web web web-serve clean
 
 deps:
 	@bash scripts/install-deps
@@ -19,7 +23,7 @@ play: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target little-surgeon
 	./$(BUILD)/app/little-surgeon $(ARGS)
 
-test: deps test-plain test-sanitize
+test: deps test-plain test-sanitize test-web
 
 test-plain: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -35,6 +39,24 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DLS_BENCH=ON $(CMAKE_ARGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	LS_BENCH_PEERS=$${LS_BENCH_PEERS:-install} bash bench/run.sh $(BENCH_BUILD)
+	$(MAKE) --no-print-directory bench-web
+
+# The browser build: libraries from the cache (scripts/web-deps builds them
+# once), then the game and the site in $(WEB_BUILD)/site.
+web: deps
+	@prefix=$$(JOBS=$(JOBS) bash scripts/web-deps) && \
+	  emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DLS_TESTS=OFF -DLS_WEB_PREFIX="$$prefix" >/dev/null && \
+	  cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-serve: web
+	node tests/web/serve.mjs $(WEB_BUILD)/site 127.0.0.1 $(WEB_PORT)
+
+# Builds the site and runs the browser checks (skipped, saying so, without the web toolchain).
+test-web:
+	@bash tests/web/run.sh $(WEB_BUILD) $(BUILD)
+
+bench-web:
+	@bash tests/web/run.sh --bench $(WEB_BUILD) $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(WEB_BUILD)

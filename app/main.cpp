@@ -17,6 +17,10 @@
 #include "frontend/Frontend.h"
 #include "frontend/Paths.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "app/QueryOptions.h"
+#include "frontend/web/Browser.h"
+#endif
 
 namespace {
 
@@ -77,12 +81,33 @@ int64_t NowMs() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+#ifdef __EMSCRIPTEN__
+// A page has its URL query for a command line and the browser console for the
+// --log file; a bad value is logged and its default kept, so the game starts.
+std::optional<Options> PageOptions(std::string& storageProblem) {
+  eng::Log::SetStderr(false);
+  eng::Log::OpenFile("/dev/stdout");
+  std::vector<std::string> errors;
+  Options o = OptionsFromQuery(fe::web::PageQuery(), errors);
+  for (const std::string& e : errors) eng::Log::Error(e);
+  o.dataDir = fe::web::StorageDir(storageProblem);
+  return o;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
+#ifdef __EMSCRIPTEN__
+  (void)argc;
+  (void)argv;
+  std::string storageProblem;
+  auto parsed = PageOptions(storageProblem);
+#else
+  std::vector<std::string> args(argv + 1, argv + argc);
   auto parsed = ParseCommandLine(args, error);
+#endif
   if (!parsed) {
     std::fprintf(stderr, "little-surgeon: %s\n%s", error.c_str(), Usage());
     return 2;
@@ -120,6 +145,12 @@ int main(int argc, char** argv) {
     world.store().OpenInMemory();
     for (const auto& [key, value] : replay->settings) world.store().SetInt(key, value);
   } else {
+#ifdef __EMSCRIPTEN__
+    if (!storageProblem.empty()) {
+      eng::Log::Error("settings: the browser's storage cannot be used (" + storageProblem + "); settings last for this visit only");
+      world.store().OpenInMemory();
+    } else
+#endif
     // A damaged file's name is dated by the wall clock, not the game's (a replay's starts in 1970).
     world.store().Open(o.dataDir.empty() ? eng::SettingsStore::DefaultDataDir() : o.dataDir);
   }
@@ -138,6 +169,12 @@ int main(int argc, char** argv) {
   std::string first = o.scene;
   if (first.empty() && !o.autoplay.empty()) first = game::FirstSceneOfRoute(o.autoplay);
   if (first.empty()) first = game::kFirstScene;
+#ifdef __EMSCRIPTEN__
+  if (!world.scenes().Has(first)) {
+    eng::Log::Error("query option scene='" + first + "' ignored (no such scene); the default is used");
+    first = o.autoplay.empty() ? game::kFirstScene : game::FirstSceneOfRoute(o.autoplay);
+  }
+#endif
   if (!world.scenes().Has(first)) {
     if (replay)
       std::fprintf(stderr, "little-surgeon: replay %s line %d: unknown scene '%s'\n", o.replay.c_str(),
@@ -158,6 +195,9 @@ int main(int argc, char** argv) {
   world.LoadSceneNow(first);
 
   int code = 2;
+#ifdef __EMSCRIPTEN__
+  fe::web::RunBrowser(world, g, o);
+#endif
   if (o.headless) {
     code = RunHeadless(world, g, o, input);
   } else {

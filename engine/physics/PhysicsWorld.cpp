@@ -19,6 +19,12 @@ struct Pair {
   bool operator==(const Pair& o) const { return (a == o.a && b == o.b) || (a == o.b && b == o.a); }
 };
 
+struct BodyRec {
+  b2Body* body = nullptr;
+  Vec2 half{};
+  Handle trigger{};
+};
+
 // Collects Box2D's begin/end reports during a step; they are delivered after
 // the step, when bodies may be changed again.
 class Listener : public b2ContactListener {
@@ -28,19 +34,12 @@ class Listener : public b2ContactListener {
   void EndContact(b2Contact* c) override { ended.push_back(PairOf(c)); }
 
  private:
-  static Handle HandleOf(b2Fixture* f) {
-    uintptr_t v = f->GetUserData().pointer;
-    return {static_cast<uint32_t>(v >> 32), static_cast<uint32_t>(v & 0xFFFFFFFFu)};
-  }
+  // A fixture's user data points at its body's record (map nodes do not move;
+  // the fixture goes with the body before the record does). A handle does not
+  // fit into a pointer on 32-bit targets such as wasm.
+  static Handle HandleOf(b2Fixture* f) { return reinterpret_cast<const BodyRec*>(f->GetUserData().pointer)->trigger; }
   static Pair PairOf(b2Contact* c) { return {HandleOf(c->GetFixtureA()), HandleOf(c->GetFixtureB())}; }
 };
-
-struct BodyRec {
-  b2Body* body = nullptr;
-  Vec2 half{};
-};
-
-uintptr_t Pack(Handle h) { return (static_cast<uintptr_t>(h.index) << 32) | h.serial; }
 
 }  // namespace
 
@@ -78,7 +77,8 @@ struct PhysicsWorld::Impl {
       fd.shape = &box;
       fd.isSensor = true;
       fd.density = 1;
-      fd.userData.pointer = Pack(t.handle());
+      rec.trigger = t.handle();
+      fd.userData.pointer = reinterpret_cast<uintptr_t>(&rec);
       rec.body->CreateFixture(&fd);
       rec.half = half;
     }

@@ -74,7 +74,7 @@ void Scheduler::RunDue() {
     for (const Waiting& w : due_) {
       Component* owner = ResolveComponent(w.h.promise().owner);
       if (!owner) {
-        w.h.destroy();
+        Step::HandleType(w.h).destroy();  // a copy: clang 14's destroy() is not const
         continue;
       }
       if (w.real) {
@@ -92,7 +92,7 @@ void Scheduler::RunDue() {
 void Scheduler::DropOrphans() {
   std::erase_if(waiting_, [](const Waiting& w) {
     if (ResolveComponent(w.h.promise().owner)) return false;
-    w.h.destroy();
+    Step::HandleType(w.h).destroy();
     return true;
   });
 }
@@ -102,13 +102,13 @@ void Scheduler::Clear() {
   waiting_.clear();
 }
 
-void Seconds::await_suspend(std::coroutine_handle<Step::promise_type> h) const {
+void Seconds::await_suspend(co::coroutine_handle<Step::promise_type> h) const {
   Scheduler::Current()->Wait(h, seconds, false);
 }
-void RealSeconds::await_suspend(std::coroutine_handle<Step::promise_type> h) const {
+void RealSeconds::await_suspend(co::coroutine_handle<Step::promise_type> h) const {
   Scheduler::Current()->Wait(h, seconds, true);
 }
-void NextFrame::await_suspend(std::coroutine_handle<Step::promise_type> h) const {
+void NextFrame::await_suspend(co::coroutine_handle<Step::promise_type> h) const {
   Scheduler::Current()->WaitFrame(h);
 }
 

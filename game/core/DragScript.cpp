@@ -1,9 +1,9 @@
 #include "game/core/DragScript.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/scene/World.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Screen.h"
@@ -11,17 +11,6 @@
 #include "game/core/LevelFrame.h"
 
 namespace game {
-
-namespace {
-
-// The default number format of the log line: shortest round-trip, like "-5", "3.25" or "123456.7".
-std::string FormatFloat(float v) {
-  char buf[32];
-  const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-  return std::string(buf, end);
-}
-
-}  // namespace
 
 void DragScript::Awake() {
   StartPosition = owner().worldPosition();
@@ -64,7 +53,7 @@ void DragScript::OnDrag(const eng::PointerEvent& e) {
   }
   if (Rotate == RotatePoint::Yes) {
     const float x = tool.localPosition.x;
-    eng::Log::Error("transform.position.x" + FormatFloat(x));
+    eng::Log::Error("transform.position.x" + eng::ShortestText(x));
     if (x < RotateX) {
       eng::Log::Error("1");
       if (RotateObj->localScale.x > 0) {

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <set>
 
+#include "engine/core/NumberText.h"
+
 namespace game::replay {
 
 namespace {
@@ -57,8 +59,7 @@ bool Whole(std::string_view s, T& out) {
 
 template <class T>
 bool Real(std::string_view s, T& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return !s.empty() && ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+  return eng::ParseReal(s, out) && std::isfinite(out);
 }
 
 std::optional<eng::PointerAction> ActionNamed(std::string_view s) {
@@ -75,13 +76,6 @@ const char* ActionName(eng::PointerAction a) {
     case eng::PointerAction::Up: return "up";
   }
   return "?";
-}
-
-template <class T>
-std::string Shortest(T v) {
-  char buf[64];
-  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, p) : "0";
 }
 
 bool ScreenSide(std::string_view s, int& out) { return Whole(s, out) && out >= 1 && out <= kMaxScreenSide; }
@@ -311,10 +305,10 @@ std::optional<Recording> LoadRecording(const std::string& file, std::string& err
 std::string FormatHeader(const Recording& h) {
   std::string s = std::string(kMagic) + " " + std::to_string(kFormatVersion) + "\n";
   s += "seed " + std::to_string(h.seed) + "\n";
-  s += "fixed-dt " + Shortest(h.fixedDt) + "\n";
+  s += "fixed-dt " + eng::ShortestText(h.fixedDt) + "\n";
   s += "scene " + h.scene + "\n";
   s += "ads " + h.ads + "\n";
-  s += "time-scale " + Shortest(h.timeScale) + "\n";
+  s += "time-scale " + eng::ShortestText(h.timeScale) + "\n";
   s += "screen " + std::to_string(h.screenWidth) + " " + std::to_string(h.screenHeight) + "\n";
   s += "utc-start-ms " + std::to_string(h.utcStartMs) + "\n";
   for (const auto& [key, value] : h.settings)
@@ -327,10 +321,10 @@ std::string FormatEntry(const Entry& e) {
   std::string s = std::to_string(e.frame) + " ";
   switch (e.kind) {
     case Entry::Kind::Pointer:
-      s += std::string(ActionName(e.input.action)) + " " + Shortest(e.input.screen.x) + " " +
-           Shortest(e.input.screen.y);
+      s += std::string(ActionName(e.input.action)) + " " + eng::ShortestText(e.input.screen.x) + " " +
+           eng::ShortestText(e.input.screen.y);
       break;
-    case Entry::Kind::Dt: s += "dt " + Shortest(e.dt); break;
+    case Entry::Kind::Dt: s += "dt " + eng::ShortestText(e.dt); break;
     case Entry::Kind::Screen: s += "screen " + std::to_string(e.width) + " " + std::to_string(e.height); break;
   }
   return s + "\n";

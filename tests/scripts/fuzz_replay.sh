@@ -21,7 +21,7 @@ if ! command -v "$cxx" >/dev/null; then
   exit 0
 fi
 if ! "$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I "$root" \
-     "$root/fuzz/replay_parser_fuzz.cpp" "$root/game/replay/RecordingFile.cpp" -o "$work/fuzz" 2>"$work/build.log"; then
+     "$root/fuzz/replay_parser_fuzz.cpp" "$root/game/replay/RecordingFile.cpp" "$root/engine/core/NumberText.cpp" -o "$work/fuzz" 2>"$work/build.log"; then
   if grep -q -- '-lclang_rt.fuzzer\|libclang_rt.fuzzer\|cannot find.*fuzzer' "$work/build.log"; then
     echo "SKIP: $cxx has no libFuzzer runtime (libclang-rt-14-dev)"
     exit 0

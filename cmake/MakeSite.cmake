@@ -1,0 +1,35 @@
+# Copies the page into the site and writes what depends on the whole site:
+# files.json (each file's size, for the loading bar) and sw.js (the list of
+# files to keep offline, in a cache named after a hash of their contents, so a
+# new build replaces the old cache on the next visit).
+foreach(f index.html shell.js style.css turn-device.svg offline.svg manifest.webmanifest)
+  file(COPY ${WEB_SRC}/${f} DESTINATION ${SITE_DIR})
+endforeach()
+# The loading screen shows the splash's own pictures before the game has come.
+foreach(f splash_bg logo bar_back bar_fill)
+  file(COPY ${ART_DIR}/${f}.png DESTINATION ${SITE_DIR}/loading)
+endforeach()
+
+file(GLOB_RECURSE site_files RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+list(REMOVE_ITEM site_files sw.js files.json)
+list(SORT site_files)
+set(hashes "")
+set(list_js "")
+set(sizes_json "")
+foreach(f ${site_files})
+  file(SHA256 ${SITE_DIR}/${f} h)
+  file(SIZE ${SITE_DIR}/${f} size)
+  string(APPEND hashes "${f} ${h}\n")
+  string(APPEND list_js "  './${f}',\n")
+  if(sizes_json)
+    string(APPEND sizes_json ",\n")
+  endif()
+  string(APPEND sizes_json "    \"${f}\": ${size}")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING ${version} 0 12 version)
+file(WRITE ${SITE_DIR}/files.json "{\n  \"version\": \"${version}\",\n  \"files\": {\n${sizes_json}\n  }\n}\n")
+set(VERSION ${version})
+set(FILES "  './',\n${list_js}  './files.json',")
+configure_file(${WEB_SRC}/sw.js.in ${SITE_DIR}/sw.js @ONLY)
+message(STATUS "site version ${version}: ${SITE_DIR}")
