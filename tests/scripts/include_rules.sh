@@ -16,5 +16,6 @@ plant game/core/LevelFrame.cpp '#include "game/levels/hand/HandWorkScript.h"' "n
 plant engine/time/Tween.cpp '#include "engine/scene/World.h"' "time sits on core alone"
 plant engine/core/Ref.h '  #  include "engine/ui/Image.h"' "core is the bottom"
 plant engine/audio/Mixer.cpp '#include <SDL2/SDL.h>' "knows no SDL"
+plant frontend/Window.cpp '#include "game/Game.h"' "meets the game only in app"
 plant game/levels/arm/ArmRoute.cpp '#include "game/levels/hand/HandOperation.h"' "one operation, one room"
 echo ok
