@@ -44,6 +44,20 @@ eng::Button& BindButton(eng::World& world, eng::SceneObject& obj, const char* ha
 // relayEvents the clip's named events go to the level being played.
 eng::Animator& AddClip(eng::World& world, eng::SceneObject& obj, eng::ClipPtr clip, bool relayEvents = false);
 
+// A controller field and the scene object it is bound to, by name.
+template <class Level>
+struct FieldRow {
+  eng::Ref<eng::SceneObject> Level::*field;
+  const char* object;
+};
+
+// Binds each row's field to its object, in row order (an absent object is
+// named by the field's ref when it is used).
+template <class Level, size_t N>
+void WireFields(Level& level, const eng::SceneIndex& index, const FieldRow<Level> (&rows)[N]) {
+  for (const FieldRow<Level>& row : rows) level.*row.field = index.Obj(row.object);
+}
+
 // A root canvas drawn above the lower sort orders.
 eng::SceneObject& LayerCanvas(eng::World& world, const char* name, int order);
 // A plain coloured rectangle over the object's rect; it takes ray casts, so a

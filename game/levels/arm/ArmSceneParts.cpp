@@ -139,22 +139,28 @@ void Fields(SceneIndex& index, ArmWorkScript& level) {
   FillList<6>(level.SkinCircleIndication, index, "CreamMarker");
   FillList<6>(level.AllCreamsObj, index, "CreamBlob");
   FillList<6>(level.AllWhiteCreamsObj, index, "CreamSpread");
-  level.Cap = index.Obj("Cap");
-  level.Tray = index.Obj("Tray");
-  level.TrayPlate = index.Obj("TrayPlate");
-  level.SprintBtn = index.Obj("SprintBtn");
-  level.RedCotton = index.Obj("RedCotton");
-  level.StitchingObj = index.Obj("StitchingObj");
-  level.StitchingBtn = index.Obj("StitchingBtn");
-  level.CircleIndication = index.Obj("CircleIndication");
-  level.CircleIndication2 = index.Obj("CircleIndication2");
+  static constexpr FieldRow<ArmWorkScript> kFields1[] = {
+      {&ArmWorkScript::Cap, "Cap"},
+      {&ArmWorkScript::Tray, "Tray"},
+      {&ArmWorkScript::TrayPlate, "TrayPlate"},
+      {&ArmWorkScript::SprintBtn, "SprintBtn"},
+      {&ArmWorkScript::RedCotton, "RedCotton"},
+      {&ArmWorkScript::StitchingObj, "StitchingObj"},
+      {&ArmWorkScript::StitchingBtn, "StitchingBtn"},
+      {&ArmWorkScript::CircleIndication, "CircleIndication"},
+      {&ArmWorkScript::CircleIndication2, "CircleIndication2"},
+  };
+  WireFields(level, index, kFields1);
   level.SoftCotton = eng::Sprite("cotton_soaked");
-  level.Bandage1 = index.Obj("Bandage1");
-  level.Bandage2 = index.Obj("Bandage2");
-  level.BlueBar = index.Obj("BlueBar");
-  level.HandIndication1 = index.Obj("HandIndication1");
-  level.HandIndication2 = index.Obj("HandIndication2");
-  level.HandIndication3 = index.Obj("HandIndication3");
+  static constexpr FieldRow<ArmWorkScript> kFields2[] = {
+      {&ArmWorkScript::Bandage1, "Bandage1"},
+      {&ArmWorkScript::Bandage2, "Bandage2"},
+      {&ArmWorkScript::BlueBar, "BlueBar"},
+      {&ArmWorkScript::HandIndication1, "HandIndication1"},
+      {&ArmWorkScript::HandIndication2, "HandIndication2"},
+      {&ArmWorkScript::HandIndication3, "HandIndication3"},
+  };
+  WireFields(level, index, kFields2);
   FillList<9>(level.DragToolIndication, index, "DragHint", 0);
   FillList<3>(level.IceIndication, index, "TowelHint");
   level.StarparticlePos.assign(std::begin(kStarPositions), std::end(kStarPositions));

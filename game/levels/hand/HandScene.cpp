@@ -170,19 +170,25 @@ void Wire(const eng::SceneIndex& index, HandWorkScript& level) {
     const std::string name = "DragToolIndication" + std::to_string(i);
     level.DragToolIndication.push_back(eng::Ref<eng::SceneObject>(index.Find(name), "DragToolIndication"));
   }
-  level.HandIndication1 = index.Obj("HandIndication1");
-  level.HandIndication2 = index.Obj("HandIndication2");
-  level.HandIndication3 = index.Obj("HandIndication3");
-  level.CircleIndication2 = index.Obj("CircleIndication2");
+  static constexpr FieldRow<HandWorkScript> kFields1[] = {
+      {&HandWorkScript::HandIndication1, "HandIndication1"},
+      {&HandWorkScript::HandIndication2, "HandIndication2"},
+      {&HandWorkScript::HandIndication3, "HandIndication3"},
+      {&HandWorkScript::CircleIndication2, "CircleIndication2"},
+  };
+  WireFields(level, index, kFields1);
   Fill(level.SkinCircleIndication, index, "CreamCircle", 6);
   Fill(level.RedScratchobj, index, "RedMark", 3);
   Fill(level.AllCreamsObj, index, "CreamBlob", 6);
   Fill(level.AllWhiteCreamsObj, index, "WhiteCream", 6);
-  level.Cap = index.Obj("Cap");
-  level.Tray = index.Obj("Tray");
-  level.TrayPlate = index.Obj("TrayPlate");
-  level.SprintBtn = index.Obj("SprintBtn");
-  level.RedCotton = index.Obj("RedCotton");
+  static constexpr FieldRow<HandWorkScript> kFields2[] = {
+      {&HandWorkScript::Cap, "Cap"},
+      {&HandWorkScript::Tray, "Tray"},
+      {&HandWorkScript::TrayPlate, "TrayPlate"},
+      {&HandWorkScript::SprintBtn, "SprintBtn"},
+      {&HandWorkScript::RedCotton, "RedCotton"},
+  };
+  WireFields(level, index, kFields2);
   level.SoftCotton = eng::Sprite("cotton_soaked");
   level.Bandage1 = index.Obj("Bandage1");
   level.BlueBar = index.Obj("BlueBar");
@@ -191,13 +197,16 @@ void Wire(const eng::SceneIndex& index, HandWorkScript& level) {
   Fill(level.IceIndication, index, "IceHint", 3);
   // Where the stars go when a scratch clears; index = scratches left (world units).
   level.StarparticlePos = {{3.06f, 0.83f, 0}, {1.94f, -0.56f, 0}, {0.65f, 0.65f, 0}};
-  level.CircleIndication = index.Obj("CircleIndication");
-  level.CircleIndication3 = index.Obj("CircleIndication3");
-  level.StitchingObj = index.Obj("StitchingObj");
-  level.StitchingBtn = index.Obj("StitchingBtn");
-  level.BlueBelt = index.Obj("BlueBelt");
-  level.SaprayCap = index.Obj("SaprayCap");
-  level.Saprayparticle = index.Obj("Saprayparticle");
+  static constexpr FieldRow<HandWorkScript> kFields3[] = {
+      {&HandWorkScript::CircleIndication, "CircleIndication"},
+      {&HandWorkScript::CircleIndication3, "CircleIndication3"},
+      {&HandWorkScript::StitchingObj, "StitchingObj"},
+      {&HandWorkScript::StitchingBtn, "StitchingBtn"},
+      {&HandWorkScript::BlueBelt, "BlueBelt"},
+      {&HandWorkScript::SaprayCap, "SaprayCap"},
+      {&HandWorkScript::Saprayparticle, "Saprayparticle"},
+  };
+  WireFields(level, index, kFields3);
 }
 
 // The tool strip draws under the tools, so a tool coming out of it is seen whole.
