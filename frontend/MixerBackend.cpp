@@ -52,7 +52,11 @@ MixerBackend::MixerBackend(const std::vector<eng::AudioClip*>& clips) {
     loaded_.emplace_back().clip = clip;
     clip->backendData = &loaded_.back();
   }
+#ifdef __EMSCRIPTEN__
+  MakeAll();  // the browser build has no threads; its page opens the sound after the first frame
+#else
   worker_ = std::thread([this] { MakeAll(); });
+#endif
 }
 
 void MixerBackend::MakeAll() {
@@ -69,7 +73,7 @@ void MixerBackend::MakeAll() {
 
 MixerBackend::~MixerBackend() {
   stopping_ = true;
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
   Mix_HaltChannel(-1);
   for (Loaded& l : loaded_) {
     if (l.clip->backendData == &l) l.clip->backendData = nullptr;
