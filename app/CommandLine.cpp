@@ -4,7 +4,17 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/Operations.h"
+
 namespace {
+
+// "hand, arm, appendix or all": every operation's route, then the whole game.
+std::string RouteNames() {
+  std::string names;
+  for (const game::Operation& op : game::Operations()) names += std::string(op.route) + ", ";
+  if (names.size() >= 2) names.resize(names.size() - 2);
+  return names + " or " + game::kFullRouteName;
+}
 
 bool ParseDouble(const std::string& s, double& out) {
   if (s.empty()) return false;
@@ -55,8 +65,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     else if (a == "--lang") { if (!value(o.lang)) return std::nullopt; }
     else if (a == "--autoplay") {
       if (!value(o.autoplay)) return std::nullopt;
-      if (o.autoplay != "hand" && o.autoplay != "arm" && o.autoplay != "appendix" && o.autoplay != "all") {
-        error = "--autoplay takes hand, arm, appendix or all, not '" + o.autoplay + "'";
+      if (!game::FindOperation(o.autoplay) && o.autoplay != game::kFullRouteName) {
+        error = "--autoplay takes " + RouteNames() + ", not '" + o.autoplay + "'";
         return std::nullopt;
       }
     } else if (a == "--ads") {

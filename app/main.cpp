@@ -13,6 +13,9 @@
 #include "game/lang/LanguageChoice.h"
 #include "game/replay/InputSession.h"
 
+#if defined(LS_HAVE_FRONTEND) || defined(__EMSCRIPTEN__)
+#include "frontend/Run.h"
+#endif
 #ifdef LS_HAVE_FRONTEND
 #include "frontend/Frontend.h"
 #include "frontend/Paths.h"
@@ -23,6 +26,20 @@
 #endif
 
 namespace {
+
+#if defined(LS_HAVE_FRONTEND) || defined(__EMSCRIPTEN__)
+// What the window or the page needs of the options and the game.
+fe::Run WindowRun(const Options& o, game::Game& g) {
+  fe::Run run;
+  run.fullscreen = o.fullscreen;
+  if (o.fixedDtGiven) run.fixedDt = o.fixedDt;
+  run.quitAfter = o.quitAfter;
+  for (const Screenshot& shot : o.screenshots) run.screenshots.push_back({shot.time, shot.file});
+  run.clips = g.AllClips();
+  run.exitCode = [&g] { return g.ExitCode(); };
+  return run;
+}
+#endif
 
 constexpr const char* kVersion = "0.1.0";
 
@@ -195,14 +212,17 @@ int main(int argc, char** argv) {
   world.LoadSceneNow(first);
 
   int code = 2;
+#if defined(LS_HAVE_FRONTEND) || defined(__EMSCRIPTEN__)
+  const fe::Run run = WindowRun(o, g);
+#endif
 #ifdef __EMSCRIPTEN__
-  fe::web::RunBrowser(world, g, o);
+  fe::web::RunBrowser(world, run);
 #endif
   if (o.headless) {
     code = RunHeadless(world, g, o, input);
   } else {
 #ifdef LS_HAVE_FRONTEND
-    code = fe::RunWindow(world, g, o);
+    code = fe::RunWindow(world, run);
 #else
     std::fprintf(stderr, "little-surgeon: built without a window; run with --headless\n");
 #endif

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-struct Options;
+#include "frontend/Run.h"
+
 namespace eng { class World; }
-namespace game { class Game; }
 
 namespace fe {
 
@@ -18,7 +18,7 @@ using FrameDt = std::function<double(double windowDt)>;
 
 // Returns the process exit code. A missing display is one clear line
 // (suggesting --headless) and exit code 1; a missing audio device runs silent.
-int RunWindow(eng::World& world, game::Game& game, const Options& options, const FrameDt& frameDt = {});
+int RunWindow(eng::World& world, const Run& run, const FrameDt& frameDt = {});
 
 struct Rgba {
   unsigned char r = 0, g = 0, b = 0, a = 0;

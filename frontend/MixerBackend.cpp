@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "engine/audio/AudioClip.h"
-#include "game/audio/synth/ClipSynth.h"
 
 namespace fe {
 
@@ -21,13 +20,13 @@ int MixVolume(float gain) {
   return static_cast<int>(std::lround(g * MIX_MAX_VOLUME));
 }
 
-// Mono 16-bit PCM at the synthesizer's rate, converted to what the device opened with.
-bool ToDeviceFormat(const std::vector<int16_t>& mono, std::vector<uint8_t>& out) {
+// Mono 16-bit PCM at `rate`, converted to what the device opened with.
+bool ToDeviceFormat(const std::vector<int16_t>& mono, int rate, std::vector<uint8_t>& out) {
   int freq = 0, channels = 0;
   Uint16 format = 0;
   if (!Mix_QuerySpec(&freq, &format, &channels)) return false;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, game::synth::kSampleRate, format, static_cast<Uint8>(channels), freq) < 0)
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, rate, format, static_cast<Uint8>(channels), freq) < 0)
     return false;
   const size_t bytes = mono.size() * sizeof(int16_t);
   cvt.len = static_cast<int>(bytes);
@@ -46,14 +45,18 @@ MixerBackend::MixerBackend(const std::vector<eng::AudioClip*>& clips) {
   channelVoice_.assign(kChannels, 0);
   for (eng::AudioClip* clip : clips) {
     if (!clip) continue;
-    if (game::synth::ClipDuration(clip->name) <= 0) {
+    if (!clip->render || clip->sampleRate <= 0 || clip->duration <= 0) {
       std::fprintf(stderr, "little-surgeon: cannot make the sound %s; it stays silent\n", clip->name.c_str());
       continue;
     }
     loaded_.emplace_back().clip = clip;
     clip->backendData = &loaded_.back();
   }
+#ifdef __EMSCRIPTEN__
+  MakeAll();  // the browser build has no threads; its page opens the sound after the first frame
+#else
   worker_ = std::thread([this] { MakeAll(); });
+#endif
 }
 
 void MixerBackend::MakeAll() {
@@ -70,7 +73,7 @@ void MixerBackend::MakeAll() {
 
 MixerBackend::~MixerBackend() {
   stopping_ = true;
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
   Mix_HaltChannel(-1);
   for (Loaded& l : loaded_) {
     if (l.clip->backendData == &l) l.clip->backendData = nullptr;
@@ -81,8 +84,8 @@ MixerBackend::~MixerBackend() {
 void MixerBackend::Make(Loaded& l) {
   int expected = kPending;
   if (!l.state.compare_exchange_strong(expected, kMaking)) return;
-  const game::synth::Pcm pcm = game::synth::Render(l.clip->name);
-  bool ok = !pcm.samples.empty() && ToDeviceFormat(pcm.samples, l.pcm);
+  const std::vector<int16_t> samples = l.clip->render(*l.clip);
+  bool ok = !samples.empty() && ToDeviceFormat(samples, l.clip->sampleRate, l.pcm);
   if (ok) l.chunk = Mix_QuickLoad_RAW(l.pcm.data(), static_cast<Uint32>(l.pcm.size()));
   ok = ok && l.chunk;
   if (!ok) std::fprintf(stderr, "little-surgeon: cannot make the sound %s; it stays silent\n", l.clip->name.c_str());

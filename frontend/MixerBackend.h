@@ -1,7 +1,7 @@
 #pragma once
 // Makes the engine's voices heard through SDL_mixer. The engine decides what
 // plays and when a voice ends; this only starts, stops and sets the gain of
-// mixer channels. Each clip's PCM comes from the game's synthesizer once,
+// mixer channels. Each clip's PCM comes from the clip's own render once,
 // converted to the device's format, on a worker thread that starts with the
 // backend, so making the sounds never holds up a frame. A voice started
 // before its clip is made waits for that clip alone (the worker takes it

@@ -211,15 +211,19 @@ int TextureBank::BeginPlan(const std::vector<PictureNeed>& needs, float canvasSc
   const int decoding = static_cast<int>(plan->jobs.size());
   if (decoding == 0) return 0;
   // Decoding needs no renderer: spread it over a few cores; uploading is the renderer's, in FinishPlan.
-  const size_t workers = std::min<size_t>(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8), plan->jobs.size());
   PendingPlan* p = plan.get();
-  for (size_t w = 0; w < workers; ++w)
-    p->workers.emplace_back([p] {
-      for (size_t i = p->next++; i < p->jobs.size(); i = p->next++) {
-        p->jobs[i].decoded = Decode(p->jobs[i].path);
-        p->jobs[i].done = true;
-      }
-    });
+  auto decodeAll = [p] {
+    for (size_t i = p->next++; i < p->jobs.size(); i = p->next++) {
+      p->jobs[i].decoded = Decode(p->jobs[i].path);
+      p->jobs[i].done = true;
+    }
+  };
+#ifdef __EMSCRIPTEN__
+  decodeAll();  // the browser build has no threads: the pictures decode here, then upload over the turns
+#else
+  const size_t workers = std::min<size_t>(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8), plan->jobs.size());
+  for (size_t w = 0; w < workers; ++w) p->workers.emplace_back(decodeAll);
+#endif
   pending_ = std::move(plan);
   return decoding;
 }

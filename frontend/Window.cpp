@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/CommandLine.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/World.h"
 #include "frontend/FrameStats.h"
 #include "frontend/Frontend.h"
@@ -21,8 +21,6 @@
 #include "frontend/Renderer.h"
 #include "frontend/ScreenChange.h"
 #include "frontend/Screenshot.h"
-#include "game/Game.h"
-#include "game/audio/synth/ClipSynth.h"
 
 namespace fe {
 
@@ -54,14 +52,21 @@ struct Session {
   }
 };
 
-void OpenSound(Session& s, game::Game& game) {
+// The rate the clips are made at (they share one), so the mixer needs no conversion.
+int ClipRate(const std::vector<eng::AudioClip*>& clips) {
+  for (const eng::AudioClip* c : clips)
+    if (c && c->sampleRate > 0) return c->sampleRate;
+  return 44100;
+}
+
+void OpenSound(Session& s, const std::vector<eng::AudioClip*>& clips) {
   // Every clip is mono: a mono mix keeps them at half the memory of stereo.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(game::synth::kSampleRate, AUDIO_S16SYS, 1, 1024) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(ClipRate(clips), AUDIO_S16SYS, 1, 1024) != 0) {
     std::fprintf(stderr, "little-surgeon: no audio device (%s); playing silent\n", SDL_GetError());
     return;
   }
   s.mixer = true;
-  s.sound = std::make_unique<MixerBackend>(game.AllClips());
+  s.sound = std::make_unique<MixerBackend>(clips);
   s.world.audio().SetBackend(s.sound.get());
 }
 
@@ -128,7 +133,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 }  // namespace
 
-int RunWindow(eng::World& world, game::Game& game, const Options& options, const FrameDt& frameDt) {
+int RunWindow(eng::World& world, const Run& run, const FrameDt& frameDt) {
 #ifdef __linux__
   // Without a desktop session SDL's probing only adds noise before failing;
   // a console session can still ask for a driver with SDL_VIDEODRIVER.
@@ -150,7 +155,7 @@ int RunWindow(eng::World& world, game::Game& game, const Options& options, const
                  SDL_GetCurrentVideoDriver());
     return 1;
   }
-  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (run.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   s.window = SDL_CreateWindow("Little Surgeon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
   if (!s.window) {
     std::fprintf(stderr, "little-surgeon: no display (%s); run with --headless\n", SDL_GetError());
@@ -161,7 +166,7 @@ int RunWindow(eng::World& world, game::Game& game, const Options& options, const
     std::fprintf(stderr, "little-surgeon: no display (%s); run with --headless\n", SDL_GetError());
     return 1;
   }
-  OpenSound(s, game);
+  OpenSound(s, run.clips);
 
   s.ttf = TTF_Init() == 0;
   std::string font = FindFont();
@@ -176,7 +181,7 @@ int RunWindow(eng::World& world, game::Game& game, const Options& options, const
   PointerMapper pointer;
   ScreenChange change;
   FrameStats stats;
-  std::vector<bool> shot(options.screenshots.size(), false);
+  std::vector<bool> shot(run.screenshots.size(), false);
   const double period = FramePeriod(s.window);
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
   int outW = 1280, outH = 720, winW = 1280, winH = 720;
@@ -224,13 +229,13 @@ int RunWindow(eng::World& world, game::Game& game, const Options& options, const
     }
     const double real = static_cast<double>(frameStart - last) / static_cast<double>(ticksPerSecond);
     last = frameStart;
-    const double dt = options.fixedDtGiven ? options.fixedDt : std::min(real, kMaxFrameDt);
+    const double dt = run.fixedDt ? *run.fixedDt : std::min(real, kMaxFrameDt);
     world.Tick(frameDt ? frameDt(dt) : dt);
     if (s.sound) s.sound->Pump();
 
     const double now = world.clock().time();
     for (size_t i = 0; i < shot.size(); ++i)
-      if (!shot[i] && now + 1e-9 >= options.screenshots[i].time) change.Force();
+      if (!shot[i] && now + 1e-9 >= run.screenshots[i].time) change.Force();
     const int scene = world.sceneId();
     // A tick that loaded a scene draws nothing until the scene's pictures are in.
     const bool ready = s.drawer->PicturesReady(world, eng::Screen{outW, outH}, kUploadBudget);
@@ -239,9 +244,9 @@ int RunWindow(eng::World& world, game::Game& game, const Options& options, const
       const Uint64 drawStart = SDL_GetPerformanceCounter();
       s.drawer->Draw(world, eng::Screen{outW, outH}, change.whole() ? nullptr : &change.dirty());
       for (size_t i = 0; i < shot.size(); ++i) {
-        if (shot[i] || now + 1e-9 < options.screenshots[i].time) continue;
+        if (shot[i] || now + 1e-9 < run.screenshots[i].time) continue;
         shot[i] = true;
-        SaveRendererPng(s.renderer, outW, outH, options.screenshots[i].file);
+        SaveRendererPng(s.renderer, outW, outH, run.screenshots[i].file);
       }
       SDL_RenderPresent(s.renderer);
       stats.drawSeconds += seconds(SDL_GetPerformanceCounter()) - seconds(drawStart);
@@ -250,9 +255,9 @@ int RunWindow(eng::World& world, game::Game& game, const Options& options, const
     stats.Frame(seconds(SDL_GetPerformanceCounter()) - seconds(frameStart), drew, scene != drawnScene, world.sceneName());
     if (drew) drawnScene = scene;
 
-    if (const int code = game.ExitCode(); code >= 0) return code;
+    if (const int code = run.exitCode ? run.exitCode() : -1; code >= 0) return code;
     if (world.quitRequested()) return 0;
-    if (options.quitAfter >= 0 && now + 1e-9 >= options.quitAfter) return 0;
+    if (run.quitAfter >= 0 && now + 1e-9 >= run.quitAfter) return 0;
     // Without a display that paces presents (vsync), and on frames not drawn,
     // sleep out the rest of the frame; input wakes the loop at once.
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(ticksPerSecond);

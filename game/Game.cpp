@@ -1,20 +1,19 @@
 #include "game/Game.h"
 
 #include "engine/scene/World.h"
+#include "game/Operations.h"
 #include "game/Scenes.h"
 #include "game/ads/AdsSetup.h"
 #include "game/audio/ClipLibrary.h"
-#include "game/core/Autoplay.h"
+#include "game/bot/Autoplay.h"
 #include "game/lang/LanguageChoice.h"
 #include "game/lang/Translations.h"
 
 namespace game {
 
 std::string FirstSceneOfRoute(const std::string& route) {
-  if (route == "hand") return "HandScene";
-  if (route == "arm") return "ArmScene";
-  if (route == "appendix") return "AppendexScene";
-  if (route == "all") return kFirstScene;
+  if (const Operation* op = FindOperation(route)) return op->scene;
+  if (route == kFullRouteName) return kFirstScene;
   return "";
 }
 

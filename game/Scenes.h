@@ -1,5 +1,6 @@
 #pragma once
-// Every scene of the game, with its build index, and the builder of each.
+// Every scene of the game, with its build index, and the builder of each
+// scene of the shell (the operations' are in the table of operations).
 namespace eng { class World; }
 
 namespace game {
@@ -13,8 +14,5 @@ void BuildSplashScene(eng::World& world);
 void BuildMainMenuScene(eng::World& world);
 void BuildSelectionScene(eng::World& world);
 void BuildLoadingScene(eng::World& world);
-void BuildHandScene(eng::World& world);
-void BuildArmScene(eng::World& world);
-void BuildAppendexScene(eng::World& world);
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/scene/World.h"
+#include "engine/core/ObjectTable.h"
 
 namespace eng {
 
@@ -14,7 +14,7 @@ void Component::SetEnabled(bool on) {
 }
 
 void Behaviour::OnEnabledChanged(bool now) {
-  if (World* w = World::CurrentOrNull()) w->EnabledChanged(*this, now);
+  if (ObjectTable* w = CurrentObjectTable()) w->EnabledChanged(*this, now);
 }
 
 }  // namespace eng

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/World.h"
+#include "engine/core/ObjectTable.h"
 
 namespace eng {
 
@@ -51,13 +51,13 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
   const Affine world = WorldMatrix();
   const float z = worldZ();
   if (SceneObject* old = parent()) std::erase(old->children_, handle_);
-  else std::erase(world_->roots_, handle_);
+  else world_->RemoveRoot(handle_);
   if (newParent) {
     parent_ = newParent->handle_;
     newParent->children_.push_back(handle_);
   } else {
     parent_ = {};
-    world_->roots_.push_back(handle_);
+    world_->AddRoot(handle_);
   }
   if (!keepWorld) return;
   const Affine parentWorld = newParent ? newParent->WorldMatrix() : Affine{};

@@ -14,6 +14,8 @@
 
 namespace eng {
 
+class ObjectTable;
+
 class SceneObject {
  public:
   SceneObject() = default;
@@ -93,7 +95,7 @@ class SceneObject {
   Handle parent_{};
   std::vector<Handle> children_;
   std::vector<Component*> components_;
-  World* world_ = nullptr;
+  ObjectTable* world_ = nullptr;
   int sceneId_ = 0;
   bool activeSelf_ = true;
   bool destroyed_ = false;

@@ -21,6 +21,8 @@ Component* ResolveComponent(Handle h) { return g_world ? g_world->ResolveComp(h)
 
 World& World::Current() { return *g_world; }
 World* World::CurrentOrNull() { return g_world; }
+ObjectTable* CurrentObjectTable() { return g_world; }
+Tweens* CurrentTweens() { return g_world ? &g_world->tweens() : nullptr; }
 
 World::World() {
   g_world = this;

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/Guard.h"
+#include "engine/core/ObjectTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -26,7 +27,7 @@
 
 namespace eng {
 
-class World {
+class World : public ObjectTable {
  public:
   World();
   ~World();
@@ -50,7 +51,7 @@ class World {
   void Destroy(Component& c);
   void DontDestroyOnLoad(SceneObject& obj);
 
-  SceneObject* Resolve(Handle h) const;
+  SceneObject* Resolve(Handle h) const override;
   Component* ResolveComp(Handle h) const;
 
   // Lookups over live, active objects of every loaded scene (persistent ones included).
@@ -104,8 +105,10 @@ class World {
   void StartStep(Behaviour& owner, Step step);
 
   // Lifecycle plumbing used by SceneObject and Component.
-  void ActiveChanged(SceneObject& obj, bool nowActive);
-  void EnabledChanged(Behaviour& b, bool now);
+  void ActiveChanged(SceneObject& obj, bool nowActive) override;
+  void EnabledChanged(Behaviour& b, bool now) override;
+  void AddRoot(Handle h) override { roots_.push_back(h); }
+  void RemoveRoot(Handle h) override { std::erase(roots_, h); }
 
  private:
   friend class SceneObject;

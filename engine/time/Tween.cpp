@@ -4,9 +4,7 @@
 
 #include "engine/core/Guard.h"
 #include "engine/core/SceneObject.h"
-#include "engine/scene/World.h"
 #include "engine/time/Clock.h"
-#include "engine/ui/Image.h"
 
 namespace eng {
 
@@ -19,14 +17,8 @@ Vec3 Read(const SceneObject& o, TweenKind k) {
     case TweenKind::LocalPosition: return o.localPosition;
     case TweenKind::Scale: return o.localScale;
     case TweenKind::Rotation: return o.localEuler;
-    case TweenKind::Fade: {
-      const Image* img = o.Get<Image>();
-      return {img ? img->color.a : 0, 0, 0};
-    }
-    case TweenKind::Fill: {
-      const Image* img = o.Get<Image>();
-      return {img ? img->fillAmount() : 0, 0, 0};
-    }
+    case TweenKind::Fade:
+    case TweenKind::Fill: return {ReadPicture(o, k), 0, 0};
   }
   return {};
 }
@@ -56,18 +48,14 @@ void Write(SceneObject& o, TweenKind k, Vec3 start, Vec3 end, float p, bool last
       }
       break;
     case TweenKind::Fade:
-      if (Image* img = o.Get<Image>()) img->color.a = Lerp(start.x, end.x, p);
-      break;
-    case TweenKind::Fill:
-      if (Image* img = o.Get<Image>()) img->SetFillAmount(Lerp(start.x, end.x, p));
-      break;
+    case TweenKind::Fill: WritePicture(o, k, Lerp(start.x, end.x, p)); break;
   }
 }
 
 }  // namespace
 
 void Tweens::Add(SceneObject& target, TweenRequest request) {
-  if ((request.kind == TweenKind::Fade || request.kind == TweenKind::Fill) && !target.Get<Image>())
+  if ((request.kind == TweenKind::Fade || request.kind == TweenKind::Fill) && !HasPicture(target))
     throw MissingObject("Image on " + target.name);
   tweens_.push_back({target.handle(), std::move(request), clock_.eventTime()});
 }
@@ -115,7 +103,7 @@ void Tweens::Advance() {
 
 void Tween(SceneObject& target, TweenKind kind, Vec3 end, double duration, Ease ease, double delay,
            std::function<void()> onComplete) {
-  World::Current().tweens().Add(target, {kind, end, duration, ease, delay, std::move(onComplete)});
+  CurrentTweens()->Add(target, {kind, end, duration, ease, delay, std::move(onComplete)});
 }
 
 }  // namespace eng

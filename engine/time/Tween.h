@@ -51,6 +51,15 @@ class Tweens {
   std::vector<Running> tweens_;
 };
 
+// The tweens of the world in use, or null (defined by the world).
+Tweens* CurrentTweens();
+
+// A picture's alpha (Fade) and fill amount (Fill), which fades and fills move.
+// The ui room, which owns pictures, defines them, so time includes no ui header.
+bool HasPicture(const SceneObject& obj);
+float ReadPicture(const SceneObject& obj, TweenKind kind);    // 0 without a picture
+void WritePicture(SceneObject& obj, TweenKind kind, float v);  // nothing without a picture
+
 // Issues one tween request on the current world's tweens.
 void Tween(SceneObject& target, TweenKind kind, Vec3 end, double duration, Ease ease = Ease::Linear,
            double delay = 0, std::function<void()> onComplete = {});

@@ -4,9 +4,9 @@
 // the page (frontend/web/site) providing the canvas, storage and sound unlock.
 #include <string>
 
-struct Options;
+#include "frontend/Run.h"
+
 namespace eng { class World; }
-namespace game { class Game; }
 
 namespace fe::web {
 
@@ -18,7 +18,7 @@ std::string PageQuery();
 std::string StorageDir(std::string& problem);
 
 // Hands the frame loop to the browser; does not return (the stack, and with it
-// the world and the game, stays alive while the page runs).
-[[noreturn]] void RunBrowser(eng::World& world, game::Game& game, const Options& options);
+// the world and what `run` refers to, stays alive while the page runs).
+[[noreturn]] void RunBrowser(eng::World& world, const Run& run);
 
 }  // namespace fe::web

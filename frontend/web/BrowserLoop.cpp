@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/CommandLine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -23,7 +22,6 @@
 #include "frontend/Renderer.h"
 #include "frontend/web/Browser.h"
 #include "frontend/web/PageBridge.h"
-#include "game/Game.h"
 
 namespace fe::web {
 
@@ -32,10 +30,9 @@ namespace {
 constexpr double kMaxFrameDt = 0.1;
 
 struct Page {
-  Page(eng::World& w, game::Game& g, const Options& o) : world(w), game(g), options(o) {}
+  Page(eng::World& w, const Run& r) : world(w), run(r) {}
   eng::World& world;
-  game::Game& game;
-  const Options& options;
+  Run run;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<Renderer> drawer;
@@ -57,7 +54,7 @@ void OpenSound(Page& p) {
     std::fprintf(stderr, "little-surgeon: no audio device (%s); playing silent\n", SDL_GetError());
     return;
   }
-  p.sound = std::make_unique<MixerBackend>(p.game.AllClips());
+  p.sound = std::make_unique<MixerBackend>(p.run.clips);
   p.world.audio().SetBackend(p.sound.get());
 }
 
@@ -105,7 +102,7 @@ void Frame(void* arg) {
   }
   const double real = p.last > 0 ? (start - p.last) / 1000 : 1.0 / 60;
   p.last = start;
-  p.world.Tick(p.options.fixedDtGiven ? p.options.fixedDt : std::min(real, kMaxFrameDt));
+  p.world.Tick(p.run.fixedDt ? *p.run.fixedDt : std::min(real, kMaxFrameDt));
   p.drawer->Draw(p.world, eng::Screen{p.outW, p.outH});
   SDL_RenderPresent(p.renderer);
   FlushChangedSettings(p);
@@ -117,17 +114,17 @@ void Frame(void* arg) {
     // first touch anyway, and loops already asked for start when it opens.
     OpenSound(p);
   }
-  if (const int code = p.game.ExitCode(); code >= 0) return End(p, code);
+  if (const int code = p.run.exitCode ? p.run.exitCode() : -1; code >= 0) return End(p, code);
   if (p.world.quitRequested()) End(p, 0);
 }
 
 }  // namespace
 
-void RunBrowser(eng::World& world, game::Game& game, const Options& options) {
+void RunBrowser(eng::World& world, const Run& run) {
   // Touches come as finger events only; the page keeps the browser from making mouse events of them.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  static Page p(world, game, options);
+  static Page p(world, run);
   current = &p;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "little-surgeon: no canvas (%s)\n", SDL_GetError());

@@ -6,12 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/Game.h"
+#include "game/Operations.h"
 #include "game/ads/AdHooks.h"
 #include "game/ads/DemoAdHandler.h"
 #include "game/ads/SimulatedMobileAds.h"
 #include "game/ads/adsManager.h"
 #include "game/ads/appOpenManager.h"
 #include "game/ads/lockedMode.h"
+#include "game/shell/SelectionScript.h"
 
 namespace game {
 
@@ -20,12 +22,13 @@ namespace {
 bool g_adsOn = false;
 constexpr int kMaxBuildIndex = 256;
 
-enum class Hook { ShowInterstitial, Intercount, Intercount2, Intercount3, CallingAdsFun, ModeLock };
+enum class Hook { ShowInterstitial, OperationCounter, CallingAdsFun, ModeLock };
 
 struct HookRow {
-  const char* scene;
-  const char* object;
+  std::string scene;
+  std::string object;
   Hook hook;
+  const Operation* operation = nullptr;  // whose counter, for OperationCounter
 };
 
 // The tool-bar hint shows once per tool button: 8 times in the hand, 7 in the
@@ -35,18 +38,22 @@ struct HookRow {
 // by leaving its scene (Home); opening the menu's exit panel brings up the
 // overlay. The appendix card of the selection screen is a mode unlocked by a
 // rewarded video.
-constexpr HookRow kHookRows[] = {
-    {"HandScene", "SelectionIndication", Hook::Intercount},
-    {"ArmScene", "SelectionIndication", Hook::Intercount2},
-    {"AppendexScene", "SelectionIndication", Hook::Intercount3},
-    {"MainMenu", "ExitPanel", Hook::ShowInterstitial},
-    {"MainMenu", "SettinngPanel", Hook::CallingAdsFun},
-    {"SelectionScene", "SettinngPanel", Hook::CallingAdsFun},
-    {"HandScene", "SettinngPanel", Hook::CallingAdsFun},
-    {"ArmScene", "SettinngPanel", Hook::CallingAdsFun},
-    {"AppendexScene", "SettinngPanel", Hook::CallingAdsFun},
-    {"SelectionScene", "SectionBtn2", Hook::ModeLock},
-};
+// Each operation's rows come from its row of the table of operations.
+std::vector<HookRow> HookRows() {
+  std::vector<HookRow> rows = {
+      {"MainMenu", "ExitPanel", Hook::ShowInterstitial},
+      {"MainMenu", "SettinngPanel", Hook::CallingAdsFun},
+      {"SelectionScene", "SettinngPanel", Hook::CallingAdsFun},
+  };
+  long page = 0;
+  for (const Operation& op : Operations()) {
+    rows.push_back({op.scene, "SelectionIndication", Hook::OperationCounter, &op});
+    rows.push_back({op.scene, "SettinngPanel", Hook::CallingAdsFun});
+    if (op.card.lockedMode) rows.push_back({"SelectionScene", SelectionCardName(page), Hook::ModeLock});
+    ++page;
+  }
+  return rows;
+}
 
 eng::SceneObject* FindInScene(eng::World& world, std::string_view name) {
   eng::SceneObject* found = nullptr;
@@ -67,12 +74,10 @@ void AttachOnce(eng::World& world, eng::SceneObject& obj) {
   if (!obj.Get<T>()) world.Add<T>(obj);
 }
 
-void Attach(eng::World& world, eng::SceneObject& obj, Hook hook) {
-  switch (hook) {
+void Attach(eng::World& world, eng::SceneObject& obj, const HookRow& row) {
+  switch (row.hook) {
     case Hook::ShowInterstitial: AttachOnce<showInterstitial>(world, obj); break;
-    case Hook::Intercount: AttachOnce<Intercount>(world, obj); break;
-    case Hook::Intercount2: AttachOnce<Intercount2>(world, obj); break;
-    case Hook::Intercount3: AttachOnce<Intercount3>(world, obj); break;
+    case Hook::OperationCounter: row.operation->placeAdCounter(world, obj); break;
     case Hook::CallingAdsFun: AttachOnce<callingAdsFun>(world, obj); break;
     case Hook::ModeLock:
       if (!FindChild(world, obj, kModeLockName)) AddModeLock(world, obj, obj);
@@ -91,10 +96,11 @@ void PlaceAdContent(eng::World& world, std::string_view scene) {
     if (!world.FindObjectOfType<MobileAds>()) PlaceSimulatedMobileAds(world);
     if (!appOpenManager::instance && !world.FindObjectOfType<appOpenManager>()) PlaceAppOpenManager(world);
   }
-  for (const HookRow& row : kHookRows) {
+  static const std::vector<HookRow> rows = HookRows();
+  for (const HookRow& row : rows) {
     if (scene != row.scene) continue;
     if (eng::SceneObject* obj = FindInScene(world, row.object)) {
-      Attach(world, *obj, row.hook);
+      Attach(world, *obj, row);
     } else {
       eng::Log::Error(std::string("ad hooks: scene ") + row.scene + " has no object named " + row.object);
     }

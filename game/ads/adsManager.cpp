@@ -12,11 +12,14 @@
 #include "engine/ui/Screen.h"
 #include "game/ads/AdCards.h"
 #include "game/core/KeepFirst.h"
+#include "game/lang/Wording.h"
 
 namespace game {
 
 namespace {
 constexpr double kOverlaySeconds = 3;
+// TRANSLATORS: the seconds left before a full-screen advert goes away (3, 2, 1); a number alone.
+constexpr Msg kSecondsLeft = N_("%d");
 
 // The overlay content writes one line each time it comes up, so runs show when
 // the game asked for it.
@@ -50,7 +53,7 @@ class AdCountdownRing : public eng::Behaviour {
     const int whole = static_cast<int>(std::ceil(left));
     if (whole == shown_) return;
     shown_ = whole;
-    number->SetUtf8(std::to_string(whole));
+    Say(*number, kSecondsLeft, whole);
   }
   double left_ = kOverlaySeconds;
   int shown_ = -1;
@@ -97,13 +100,8 @@ adsManager& PlaceAdsManager(eng::World& world) {
   fill.fillMethod = eng::FillMethod::Radial360;
   fill.color = {1, 1, 1, 1};
   auto& countdown = world.Add<AdCountdownRing>(ring);
-  // A bare number: the same in every language, so it carries no message.
-  eng::SceneObject& number = world.Create("AdsObjectCountdownNumber", &ring);
-  number.size = {120, 100};
-  auto& digits = world.Add<eng::Text>(number);
-  digits.SetUtf8("3");
-  digits.fontSize = 64;
-  countdown.number = &digits;
+  countdown.number = &AdLabel(world, ring, "AdsObjectCountdownNumber", kSecondsLeft, {0, 0}, {120, 100}, 64);
+  Say(*countdown.number, kSecondsLeft, static_cast<int>(kOverlaySeconds));
   canvas.SetActive(false);
 
   auto& manager = world.Add<adsManager>(root);

@@ -6,14 +6,17 @@ namespace game {
 
 namespace {
 const ClipLibrary* g_clips = nullptr;
-}
+
+std::vector<int16_t> RenderClip(const eng::AudioClip& clip) { return synth::Render(clip.name).samples; }
+}  // namespace
 
 const ClipLibrary* Clips() { return g_clips; }
 void SetClips(const ClipLibrary* library) { g_clips = library; }
 
 ClipLibrary::ClipLibrary() {
   for (std::string_view name : synth::ClipNames())
-    clips_.push_back({std::string(name), synth::ClipDuration(name), synth::IsLoop(name), nullptr});
+    clips_.push_back({std::string(name), synth::ClipDuration(name), synth::IsLoop(name), nullptr, synth::kSampleRate,
+                      RenderClip});
 }
 
 const eng::AudioClip* ClipLibrary::Find(std::string_view name) const {

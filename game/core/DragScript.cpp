@@ -9,19 +9,8 @@
 #include "engine/ui/Screen.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/LevelFrame.h"
-#include "game/levels/appendix/AppendexWorkScript.h"
-#include "game/levels/arm/ArmWorkScript.h"
-#include "game/levels/hand/HandWorkScript.h"
 
 namespace game {
-
-namespace {
-
-void HideHints(eng::List<eng::SceneObject>& hints) {
-  for (long i = 0; i < hints.Count(); ++i) hints[i]->SetActive(false);
-}
-
-}  // namespace
 
 void DragScript::Awake() {
   StartPosition = owner().worldPosition();
@@ -33,12 +22,8 @@ void DragScript::Awake() {
 void DragScript::OnPointerDown(const eng::PointerEvent& e) {
   PlayOnce(&SoundManager::InstrumentUpSound);
   if (GrabArea != GrabPoint::Pivot) return;
-  switch (Number) {
-    case DragToolNumber::First: HideHints(HandWorkScript::instance->DragToolIndication); break;
-    case DragToolNumber::Second: HideHints(ArmWorkScript::instance->DragToolIndication); break;
-    case DragToolNumber::Thired: HideHints(AppendexWorkScript::instance->DragToolIndication); break;
-    default: break;
-  }
+  if (LevelFrame* level = LevelFrame::live.get(); level && level->traits().dragNumber == Number)
+    level->HideDragHints();
   // Screen point -> point in the canvas's rect -> world point through the canvas's
   // transform. The screen maps onto the top canvas, so going into the rect and back out
   // lands on the world point under the finger, whether `canvas` is the top canvas or a

@@ -1,9 +1,11 @@
 #include "game/core/LevelFrame.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/ads/Handler.h"
 #include "game/audio/SoundManager.h"
 #include "game/shell/LoadingScript.h"
@@ -22,6 +24,29 @@ void LevelFrame::ShowTapHint(eng::SceneObject& hint, eng::SceneObject& button) {
   if (button.Need<eng::Button>().enabled()) hint.SetActive(true);
 }
 
+void LevelFrame::HideDragHints() {
+  for (long i = 0; i < DragToolIndication.Count(); ++i) DragToolIndication[i]->SetActive(false);
+}
+
+void LevelFrame::LiftOverBottle(eng::SceneObject& picker) { picker.Need<eng::Canvas>().sortingOrder = 14; }
+
+void LevelFrame::SoakCotton(eng::SceneObject& picker) {
+  picker.Child(0).Need<eng::Image>().sprite = SoftCotton;
+  Dropsparticle->Play();
+}
+
+void LevelFrame::FinishStep() {
+  Taskparticle->Play();
+  PlayOnce(&SoundManager::TaskCompleteSound);
+  Random_Sounds();
+}
+
+void LevelFrame::PauseStitching(eng::SceneObject& stitching, eng::SceneObject& button) {
+  PlayOnce(&SoundManager::StitchingSound);
+  stitching.Need<eng::Animator>().speed = 0;
+  SetButtonEnabled(button, true);
+}
+
 void LevelFrame::EnableNextButton(int k) {
   SetButtonEnabled(*AllToolBtnOption[k], true);
   SelectionIndication->SetActive(true);
@@ -30,6 +55,7 @@ void LevelFrame::EnableNextButton(int k) {
 // ---------------------------------------------------------------- intro
 
 void LevelFrame::Start() {
+  live = this;
   RegisterInstance();
   PlayOnce(&SoundManager::ThingComeSound);
   eng::Tween(DrObj1, TweenKind::AnchoredPosition, Vec3(-674, -131), 1);

@@ -1,7 +1,10 @@
 #pragma once
-// The part of a level controller that all three operations share: the intro
+// The part of a level controller that every operation shares: the intro
 // cutscene, opening the play area, the completion cutscene and leaving. What
-// differs between the levels is one row of data (LevelTraits).
+// differs between the levels is one row of data (LevelTraits), and what the
+// level does on the named events of its clips.
+#include <string_view>
+
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -9,6 +12,7 @@
 #include "engine/time/Step.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/DragScript.h"
 
 namespace game {
 
@@ -18,16 +22,38 @@ struct LevelTraits {
   bool arrivalSoundBeforePanel;  // ThingComeSound before the completion panel moves
   int selectLevelOnLeave;        // "SelectLevel" written on leaving; -1 writes nothing
   const char* leaveLogLine;      // written on leaving; null for none
+  DragToolNumber dragNumber;     // tools with this number hide the level's drag hints when grabbed
 };
 
-inline constexpr LevelTraits kHandTraits{"hand", true, true, -1, "Change"};
-inline constexpr LevelTraits kArmTraits{"arm", false, true, 1, nullptr};
-inline constexpr LevelTraits kAppendixTraits{"appendix", false, false, 2, nullptr};
+
+// One named clip event of a level and the step it runs.
+template <class Level>
+struct AnimationEventRow {
+  std::string_view name;
+  void (Level::*step)();
+};
+
+// Runs the row named `name`; false when there is none.
+template <class Level, size_t N>
+bool RunAnimationEvent(Level& level, const AnimationEventRow<Level> (&rows)[N], std::string_view name) {
+  for (const AnimationEventRow<Level>& row : rows)
+    if (row.name == name) {
+      (level.*row.step)();
+      return true;
+    }
+  return false;
+}
 
 class LevelFrame : public eng::Behaviour {
  public:
   explicit LevelFrame(const LevelTraits& traits) : traits_(traits) {}
   const LevelTraits& traits() const { return traits_; }
+
+  // The level being played (one at a time), from its Start on.
+  static inline eng::Ref<LevelFrame> live{"LevelFrame.live"};
+
+  // A named event of one of the level's clips; false when the level has none of that name.
+  virtual bool AnimationEvent(std::string_view /*name*/) { return false; }
 
   // ---- frame fields ----
   eng::Ref<eng::SceneObject> SettinngPanel{"SettinngPanel"};
@@ -84,6 +110,16 @@ class LevelFrame : public eng::Behaviour {
 
   // Shared by the level steps: enable the button of AllToolBtnOption[k] and show the tool-bar hint.
   void EnableNextButton(int k);
+  // A tool was picked up: the drag hints have done their work.
+  void HideDragHints();
+  // Then-actions of the picker's dip into the spirit: it rises over the
+  // bottle's drawing layer, and its cotton soaks (drops fall from it).
+  void LiftOverBottle(eng::SceneObject& picker);
+  void SoakCotton(eng::SceneObject& picker);
+  // A step is done: the task sparkle, its sound and a voice.
+  void FinishStep();
+  // A stitching clip stops at a stitch and hands the stitch button back.
+  static void PauseStitching(eng::SceneObject& stitching, eng::SceneObject& button);
   // Enables or disables the button component of an object.
   static void SetButtonEnabled(eng::SceneObject& obj, bool on);
   // Shows a tap hint only while its button still waits for the tap: a quick

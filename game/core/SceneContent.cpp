@@ -9,9 +9,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/AnimationController.h"
 #include "game/lang/Wording.h"
 
 namespace game {
+
+eng::Animator& AddClip(eng::World& world, eng::SceneObject& obj, eng::ClipPtr clip, bool relayEvents) {
+  auto& anim = world.Add<eng::Animator>(obj);
+  anim.clip = std::move(clip);
+  anim.SetEnabled(false);  // the steps switch it on
+  if (relayEvents) world.Add<AnimationController>(obj);
+  return anim;
+}
 
 namespace {
 

@@ -4,13 +4,16 @@
 // keep a children's screen alive.
 #include <utility>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Math.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "game/core/Nth.h"
 #include "game/lang/Translations.h"
 
 namespace eng {
+class Animator;
 class Text;
 class Image;
 }  // namespace eng
@@ -35,6 +38,24 @@ eng::Button& BindButton(eng::World& world, eng::SceneObject& obj, const char* ha
   b.handlerName = handler;
   b.onClick = std::forward<F>(fn);
   return b;
+}
+
+// The animator of a clip on `obj`, off until a step switches it on. With
+// relayEvents the clip's named events go to the level being played.
+eng::Animator& AddClip(eng::World& world, eng::SceneObject& obj, eng::ClipPtr clip, bool relayEvents = false);
+
+// A controller field and the scene object it is bound to, by name.
+template <class Level>
+struct FieldRow {
+  eng::Ref<eng::SceneObject> Level::*field;
+  const char* object;
+};
+
+// Binds each row's field to its object, in row order (an absent object is
+// named by the field's ref when it is used).
+template <class Level, size_t N>
+void WireFields(Level& level, const eng::SceneIndex& index, const FieldRow<Level> (&rows)[N]) {
+  for (const FieldRow<Level>& row : rows) level.*row.field = index.Obj(row.object);
 }
 
 // A root canvas drawn above the lower sort orders.

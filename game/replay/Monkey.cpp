@@ -1,6 +1,7 @@
 #include "game/replay/Monkey.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/physics/BoxTrigger.h"
@@ -8,7 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
-#include "game/core/Autoplay.h"
+#include "game/Operations.h"
+#include "game/bot/Autoplay.h"
 
 namespace game::replay {
 
@@ -40,7 +42,10 @@ eng::Vec2 Centre(const eng::SceneObject& obj, eng::Vec2 offset = {}) {
 }  // namespace
 
 Monkey::Monkey(uint64_t seed, double seconds) : rng_(seed ^ 0x6d6f6e6b6579ull), seconds_(seconds) {
-  for (const game::Route& route : {HandRoute(), ArmRoute(), AppendixRoute(), FullRoute()})
+  std::vector<game::Route> routes;
+  for (const game::Operation& op : game::Operations()) routes.push_back(op.autoplay());
+  routes.push_back(game::FullRoute());
+  for (const game::Route& route : routes)
     for (const game::Gesture& g : route) {
       if (g.kind == game::Gesture::Kind::Tap) known_.push_back({Kind::Tap, g.object, "", 0});
       if (g.kind == game::Gesture::Kind::Drag) known_.push_back({Kind::Drag, g.object, g.target, g.seconds});

@@ -105,9 +105,8 @@ eng::Step SelectionScript::GoLater(std::string scene) {
   GoThroughLoading(scene);
 }
 
-void SelectionScript::HandButton() { GoToLevel("HandScene"); }
-void SelectionScript::ArmButton() { GoToLevel("ArmScene"); }
-void SelectionScript::AppendexButton() { GoToLevel("AppendexScene"); }
+std::string SelectionCardName(long page) { return "SectionBtn" + std::to_string(page); }
+std::string SelectionBadgeName(long page) { return "SectionPic" + std::to_string(page); }
 
 void SelectionScript::SettingON() {
   PlayOnce(&SoundManager::buttonClick);

@@ -14,6 +14,10 @@
 
 namespace game {
 
+// The objects of page `page`: its card (the button) and the play badge on it.
+std::string SelectionCardName(long page);
+std::string SelectionBadgeName(long page);
+
 class SelectionScript : public eng::Behaviour {
  public:
   static constexpr const char* kKind = "SelectionScript";
@@ -30,9 +34,8 @@ class SelectionScript : public eng::Behaviour {
 
   void nextBtn();
   void backBtn();
-  void HandButton();
-  void ArmButton();
-  void AppendexButton();
+  // The card's button: to the operation's scene, through the loading screen.
+  void GoToLevel(const char* scene);
   void SettingON();
 
  private:
@@ -43,7 +46,6 @@ class SelectionScript : public eng::Behaviour {
   void EnablePageButton(long i, bool on);
   void HideEveryPage();
   void LogCount();
-  void GoToLevel(const char* scene);
   eng::Step GoLater(std::string scene);
 };
 

@@ -12,7 +12,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "frontend/MixerBackend.h"
-#include "game/audio/synth/ClipSynth.h"
+#include "game/audio/ClipLibrary.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ class MixerBackendTest : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
-    for (std::string_view name : game::synth::ClipNames())
-      if (!game::synth::IsLoop(name)) {
-        clip.name = std::string(name);
+    for (const eng::AudioClip* c : library.All())
+      if (!c->loop) {
+        clip = *c;
         break;
       }
     ASSERT_FALSE(clip.name.empty());
@@ -34,7 +34,8 @@ class MixerBackendTest : public ::testing::Test {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  eng::AudioClip clip, unknown;
+  game::ClipLibrary library;
+  eng::AudioClip clip, unknown;  // unknown: no way to make its samples
 };
 
 TEST_F(MixerBackendTest, ClipsGetTheirSamplesAndAreGivenBackAtTheEnd) {

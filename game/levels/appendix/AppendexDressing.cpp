@@ -13,6 +13,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/CreamRub.h"
 #include "game/core/RubbingRelay.h"
+#include "game/core/TweenSequence.h"
 #include "game/levels/appendix/AppendexWorkScript.h"
 
 namespace game {
@@ -43,30 +44,21 @@ const SprayPlan kSprays[2] = {
 };
 const Vec3 kSprayEnd(18, -150);
 
-// The picker's dip into the spirit bottle: each row starts when the one before ends.
-enum class DipTarget { Picker, Bottle };
-enum class DipAfter { None, PickerOnTop, SoakCotton };
-struct DipStep {
-  DipTarget target;
-  TweenKind kind;
-  Vec3 end;
-  double seconds;
-  DipAfter after;
-};
-const DipStep kDip[] = {
-    {DipTarget::Picker, TweenKind::Rotation, {0, 0, 110}, 0.5, DipAfter::None},
-    {DipTarget::Picker, TweenKind::AnchoredPosition, {-1100, 345, 0}, 0.5, DipAfter::PickerOnTop},
-    {DipTarget::Picker, TweenKind::AnchoredPosition, {-1100, 180, 0}, 1, DipAfter::SoakCotton},
-    {DipTarget::Picker, TweenKind::AnchoredPosition, {-1100, 345, 0}, 1, DipAfter::None},
-    {DipTarget::Picker, TweenKind::AnchoredPosition, {-1100, 180, 0}, 1, DipAfter::None},
-    {DipTarget::Picker, TweenKind::AnchoredPosition, {-1100, 345, 0}, 1, DipAfter::None},
-    {DipTarget::Picker, TweenKind::AnchoredPosition, {-78, -22, 0}, 0.5, DipAfter::None},
-    {DipTarget::Bottle, TweenKind::AnchoredPosition, kParking, 0.5, DipAfter::None},
-};
-constexpr size_t kDipRows = sizeof kDip / sizeof kDip[0];
 constexpr int kPicker = 9, kSpiritBottle = 8, kTube = 11, kBandage = 12;
 
-eng::Image& ImageOf(eng::SceneObject& obj) { return obj.Need<eng::Image>(); }
+using Row = TweenRow<AppendexWorkScript>;
+// Down into the bottle and up again, twice; back to the tray; the bottle leaves.
+const Row kDip[] = {
+    {kPicker, TweenKind::Rotation, {0, 0, 110}, 0.5},
+    {kPicker, TweenKind::AnchoredPosition, {-1100, 345, 0}, 0.5, Ease::Linear, &AppendexWorkScript::LiftOverBottle},
+    {kPicker, TweenKind::AnchoredPosition, {-1100, 180, 0}, 1, Ease::Linear, &AppendexWorkScript::SoakCotton},
+    {kPicker, TweenKind::AnchoredPosition, {-1100, 345, 0}, 1},
+    {kPicker, TweenKind::AnchoredPosition, {-1100, 180, 0}, 1},
+    {kPicker, TweenKind::AnchoredPosition, {-1100, 345, 0}, 1},
+    {kPicker, TweenKind::AnchoredPosition, {-78, -22, 0}, 0.5},
+    {kSpiritBottle, TweenKind::AnchoredPosition, kParking, 0.5},
+};
+
 
 }  // namespace
 
@@ -138,27 +130,8 @@ eng::Step AppendexWorkScript::Wait1() {
   EnableNextButton(9);
 }
 
-void AppendexWorkScript::Picker_Dipping_Method() { DipRow(0); }
-
-void AppendexWorkScript::DipRow(size_t row) {
-  if (row >= kDipRows) {
-    DippingEnd();
-    return;
-  }
-  const DipStep& step = kDip[row];
-  eng::SceneObject& target = step.target == DipTarget::Picker ? *DragTool[kPicker] : *DragTool[kSpiritBottle];
-  eng::Tween(target, step.kind, step.end, step.seconds, Ease::Linear, 0, [this, row] {
-    eng::SceneObject& picker = *DragTool[kPicker];
-    switch (kDip[row].after) {
-      case DipAfter::None: break;
-      case DipAfter::PickerOnTop: picker.Need<eng::Canvas>().sortingOrder = 14; break;
-      case DipAfter::SoakCotton:
-        ImageOf(picker.Child(0)).sprite = SoftCotton;
-        Dropsparticle->Play();
-        break;
-    }
-    DipRow(row + 1);
-  });
+void AppendexWorkScript::Picker_Dipping_Method() {
+  RunTweenSequence<AppendexWorkScript>(*this, DragTool, kDip, &AppendexWorkScript::DippingEnd);
 }
 
 void AppendexWorkScript::DippingEnd() {

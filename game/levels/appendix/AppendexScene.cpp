@@ -1,7 +1,7 @@
 // Scene content of "AppendexScene": the tummy with what the operation changes,
 // the tools (off screen until picked), the hints, the tool bar and the frame.
 #include "engine/scene/World.h"
-#include "game/Scenes.h"
+#include "game/levels/appendix/AppendexOperation.h"
 #include "game/core/OperationFrame.h"
 #include "game/core/ToolBar.h"
 #include "game/levels/appendix/AppendexSceneParts.h"

@@ -10,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/AnimationController.h"
 #include "game/core/DragScript.h"
 #include "game/core/GlideHint.h"
 #include "game/core/HintLooks.h"
@@ -69,22 +68,6 @@ const eng::Vec2 kDragHintGoals[15] = {{289, 53},  {147, 53},   {332, -309}, {157
 const char* const kHintTools[15] = {"PinkPenObj",    "Scalpel1",     "CottonForceps", "CottonForceps", "ScissorObjDrag",
                                     "Scalpel2",      "InnerStitcher", "SprayBottle1", "SkinStitcher",  "Picker",
                                     "Picker",        "SprayBottle2", "Picker",        "CreamTube",     "BandageTool"};
-
-std::string Nth(const char* base, int i) { return base + std::to_string(i); }
-
-template <class F>
-void Bind(World& world, SceneObject& obj, const char* handler, F&& fn) {
-  auto& b = world.Add<eng::Button>(obj);
-  b.handlerName = handler;
-  b.onClick = std::forward<F>(fn);
-}
-
-void AddClip(World& world, SceneObject& obj, eng::ClipPtr clip, bool relay) {
-  auto& anim = world.Add<eng::Animator>(obj);
-  anim.clip = std::move(clip);
-  anim.SetEnabled(false);  // the steps switch it on
-  if (relay) world.Add<AnimationController>(obj);
-}
 
 void FillFromLeft(SceneIndex& index, const char* name) {
   auto& img = index.Get(name).Need<eng::Image>();
@@ -165,10 +148,10 @@ void AddHints(World& world, SceneIndex& index) {
 
 void Bindings(World& world, SceneIndex& index, AppendexWorkScript& level) {
   eng::Ref<AppendexWorkScript> self(&level);
-  Bind(world, index.Get("AppendexAppendexCuttingBtn"), "Apendex_Open_Method", [self] { self->Apendex_Open_Method(); });
-  Bind(world, index.Get("StitchingBtn1"), "Stitching_Working1", [self] { self->Stitching_Working1(); });
-  Bind(world, index.Get("StitchingBtn2"), "Stitching_Working2", [self] { self->Stitching_Working2(); });
-  Bind(world, index.Get("SprintBtn"), "Sprit_Bottle_Method", [self] { self->Sprit_Bottle_Method(); });
+  BindButton(world, index.Get("AppendexAppendexCuttingBtn"), "Apendex_Open_Method", [self] { self->Apendex_Open_Method(); });
+  BindButton(world, index.Get("StitchingBtn1"), "Stitching_Working1", [self] { self->Stitching_Working1(); });
+  BindButton(world, index.Get("StitchingBtn2"), "Stitching_Working2", [self] { self->Stitching_Working2(); });
+  BindButton(world, index.Get("SprintBtn"), "Sprit_Bottle_Method", [self] { self->Sprit_Bottle_Method(); });
   // The opening button waits for the holders.
   LevelFrame::SetButtonEnabled(index.Get("AppendexAppendexCuttingBtn"), false);
   for (int i = 0; i < 3; ++i) {
@@ -193,49 +176,58 @@ void Fields(SceneIndex& index, AppendexWorkScript& level) {
   FillList<3>(level.SkinCircleIndication, index, "CreamCircle");
   FillList<3>(level.AllCreamsObj, index, "CreamBlob");
   FillList<3>(level.AllWhiteCreamsObj, index, "CreamSpread");
-  level.Cap = index.Obj("Cap");
-  level.Tray = index.Obj("Tray");
-  level.TrayPlate = index.Obj("TrayPlate");
-  level.SprintBtn = index.Obj("SprintBtn");
-  level.RedCotton = index.Obj("RedCotton");
-  level.StitchingObj1 = index.Obj("StitchingObj1");
-  level.StitchingBtn1 = index.Obj("StitchingBtn1");
-  level.StitchingObj2 = index.Obj("StitchingObj2");
-  level.StitchingBtn2 = index.Obj("StitchingBtn2");
-  level.CircleIndication1 = index.Obj("CircleIndication1");
-  level.CircleIndication2 = index.Obj("CircleIndication2");
-  level.CircleIndication3 = index.Obj("CircleIndication3");
+  static constexpr FieldRow<AppendexWorkScript> kFields1[] = {
+      {&AppendexWorkScript::Cap, "Cap"},
+      {&AppendexWorkScript::Tray, "Tray"},
+      {&AppendexWorkScript::TrayPlate, "TrayPlate"},
+      {&AppendexWorkScript::SprintBtn, "SprintBtn"},
+      {&AppendexWorkScript::RedCotton, "RedCotton"},
+      {&AppendexWorkScript::StitchingObj1, "StitchingObj1"},
+      {&AppendexWorkScript::StitchingBtn1, "StitchingBtn1"},
+      {&AppendexWorkScript::StitchingObj2, "StitchingObj2"},
+      {&AppendexWorkScript::StitchingBtn2, "StitchingBtn2"},
+      {&AppendexWorkScript::CircleIndication1, "CircleIndication1"},
+      {&AppendexWorkScript::CircleIndication2, "CircleIndication2"},
+      {&AppendexWorkScript::CircleIndication3, "CircleIndication3"},
+  };
+  WireFields(level, index, kFields1);
   level.SoftCotton = eng::Sprite("cotton_soaked");
   level.CutRedSkin = eng::Sprite("appendix_cut");
-  level.Bandage1 = index.Obj("Bandage1");
-  level.BlueBar = index.Obj("BlueBar");
-  level.SaprayCap1 = index.Obj("SaprayCap1");
-  level.Saprayparticle1 = index.Obj("Saprayparticle1");
-  level.WhitelineDraw = index.Obj("WhitelineDraw");
-  level.AppendexCut = index.Obj("AppendexCutPicture");
-  level.AppendexCleanCut = index.Obj("AppendexCleanCut");
-  level.AppendexAppendexCuttingBtn = index.Obj("AppendexAppendexCuttingBtn");
-  level.Holder1 = index.Obj("Holder1");
-  level.Holder2 = index.Obj("Holder2");
-  level.AppendexCut1 = index.Obj("AppendexCut1");
-  level.AppendexCut2 = index.Obj("AppendexCut2");
-  level.AppendexCut3 = index.Obj("AppendexCut3");
-  level.AppendexCut4 = index.Obj("AppendexCut4");
-  level.ScissorObj = index.Obj("ScissorObj");
-  level.ScissorRightSide = index.Obj("ScissorRightSide");
-  level.ScissorLeftSide = index.Obj("ScissorLeftSide");
-  level.SmallIntestinevein = index.Obj("SmallIntestinevein");
-  level.Tray2 = index.Obj("Tray2");
-  level.TrayPlate2 = index.Obj("TrayPlate2");
-  level.SaprayCap2 = index.Obj("SaprayCap2");
-  level.Saprayparticle2 = index.Obj("Saprayparticle2");
+  static constexpr FieldRow<AppendexWorkScript> kFields2[] = {
+      {&AppendexWorkScript::Bandage1, "Bandage1"},
+      {&AppendexWorkScript::BlueBar, "BlueBar"},
+      {&AppendexWorkScript::SaprayCap1, "SaprayCap1"},
+      {&AppendexWorkScript::Saprayparticle1, "Saprayparticle1"},
+      {&AppendexWorkScript::WhitelineDraw, "WhitelineDraw"},
+      {&AppendexWorkScript::AppendexCut, "AppendexCutPicture"},
+      {&AppendexWorkScript::AppendexCleanCut, "AppendexCleanCut"},
+      {&AppendexWorkScript::AppendexAppendexCuttingBtn, "AppendexAppendexCuttingBtn"},
+      {&AppendexWorkScript::Holder1, "Holder1"},
+      {&AppendexWorkScript::Holder2, "Holder2"},
+      {&AppendexWorkScript::AppendexCut1, "AppendexCut1"},
+      {&AppendexWorkScript::AppendexCut2, "AppendexCut2"},
+      {&AppendexWorkScript::AppendexCut3, "AppendexCut3"},
+      {&AppendexWorkScript::AppendexCut4, "AppendexCut4"},
+      {&AppendexWorkScript::ScissorObj, "ScissorObj"},
+      {&AppendexWorkScript::ScissorRightSide, "ScissorRightSide"},
+      {&AppendexWorkScript::ScissorLeftSide, "ScissorLeftSide"},
+      {&AppendexWorkScript::SmallIntestinevein, "SmallIntestinevein"},
+      {&AppendexWorkScript::Tray2, "Tray2"},
+      {&AppendexWorkScript::TrayPlate2, "TrayPlate2"},
+      {&AppendexWorkScript::SaprayCap2, "SaprayCap2"},
+      {&AppendexWorkScript::Saprayparticle2, "Saprayparticle2"},
+  };
+  WireFields(level, index, kFields2);
   for (const char* name : kDragTools) level.DragTool.push_back(index.Obj(name));
   FillList<15>(level.DragToolIndication, index, "DragHint");
-  level.HandIndication1 = index.Obj("HandIndication1");
-  level.HandIndication2 = index.Obj("HandIndication2");
-  level.HandIndication3 = index.Obj("HandIndication3");
-  level.HandIndication4 = index.Obj("HandIndication4");
-  level.HandIndication5 = index.Obj("HandIndication5");
+  static constexpr FieldRow<AppendexWorkScript> kFields3[] = {
+      {&AppendexWorkScript::HandIndication1, "HandIndication1"},
+      {&AppendexWorkScript::HandIndication2, "HandIndication2"},
+      {&AppendexWorkScript::HandIndication3, "HandIndication3"},
+      {&AppendexWorkScript::HandIndication4, "HandIndication4"},
+      {&AppendexWorkScript::HandIndication5, "HandIndication5"},
+  };
+  WireFields(level, index, kFields3);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "game/audio/SoundManager.h"
+#include "game/core/ContactTable.h"
 #include "game/core/DragScript.h"
 #include "game/levels/appendix/AppendexCreamPlacement.h"
 #include "game/levels/appendix/AppendexWorkScript.h"
@@ -20,24 +21,9 @@ namespace {
 
 using eng::SceneObject;
 
-enum class Match { Any, Name, Tag };
-
-// A contact's parties: the zone, the other object and the level.
-struct Contact {
-  SceneObject& zone;
-  SceneObject& other;
-  eng::BoxTrigger& otherArea;
-  AppendexWorkScript& level;
-};
-
-using Reaction = void (*)(Contact&);
-
-struct EnterRule {
-  std::string_view zone;
-  Match match;
-  std::string_view value;
-  Reaction act;
-};
+using Contact = game::Contact<AppendexWorkScript>;
+using Row = ContactRow<AppendexWorkScript>;
+using Match = ContactMatch;
 
 void Hide(SceneObject& obj) { obj.SetActive(false); }
 void Show(SceneObject& obj) { obj.SetActive(true); }
@@ -50,27 +36,27 @@ void StartStitching(SceneObject& stitching, SceneObject& button) {
   Show(button);
 }
 
-const EnterRule kEnterRules[] = {
+const Row kEnterRules[] = {
     {"CircleIndication1", Match::Name, "PinkPenObj",
      [](Contact& c) {
        PlayOnce(&SoundManager::DoingSound);
        Hide(c.zone);
        RemoveDrag(c.other);
-       c.level.PinpPen_Work_Method();
+       c.level->PinpPen_Work_Method();
      }},
     {"CircleIndication1", Match::Name, "AppendexCut",
      [](Contact& c) {
        Hide(c.zone);
        PlayOnce(&SoundManager::SkinCutSound);
        RemoveDrag(c.other);
-       c.level.Appendex_Work_Method();
+       c.level->Appendex_Work_Method();
      }},
     {"CollisionObj", Match::Tag, "Cotton",
      [](Contact& c) {
        PlayOnce(&SoundManager::DoingSound);
        Hide(c.other);
        ImageOn(c.zone);
-       Show(*c.level.DragToolIndication[3]);
+       Show(*c.level->DragToolIndication[3]);
      }},
     {"CircleIndication2", Match::Any, "", [](Contact&) { eng::Log::Info("AS"); }},
     {"CircleIndication2", Match::Name, "ScissorObjDrag",
@@ -79,7 +65,7 @@ const EnterRule kEnterRules[] = {
        eng::Log::Info("AS");
        Hide(c.zone);
        Hide(c.other);
-       c.level.Scissor_Work_Method();
+       c.level->Scissor_Work_Method();
      }},
     {"CircleIndication3", Match::Any, "", [](Contact&) { eng::Log::Info("C3"); }},
     {"CircleIndication3", Match::Name, "AppendexCut",
@@ -88,37 +74,37 @@ const EnterRule kEnterRules[] = {
        eng::Log::Info("C3.1");
        Hide(c.zone);
        RemoveDrag(c.other);
-       c.level.Appendex_Work_Method2();
+       c.level->Appendex_Work_Method2();
      }},
     {"CircleIndication3", Match::Tag, "Stitch",
      [](Contact& c) {
        PlayOnce(&SoundManager::DoingSound);
-       Hide(*c.level.DragTool[5]);
+       Hide(*c.level->DragTool[5]);
        Hide(c.zone);
-       Show(*c.level.HandIndication4);
-       StartStitching(*c.level.StitchingObj1, *c.level.StitchingBtn1);
+       Show(*c.level->HandIndication4);
+       StartStitching(*c.level->StitchingObj1, *c.level->StitchingBtn1);
      }},
     {"CircleIndication3", Match::Tag, "Stitch2",
      [](Contact& c) {
        PlayOnce(&SoundManager::DoingSound);
-       Hide(*c.level.DragTool[7]);
+       Hide(*c.level->DragTool[7]);
        Hide(c.zone);
-       Show(*c.level.HandIndication3);
-       StartStitching(*c.level.StitchingObj2, *c.level.StitchingBtn2);
+       Show(*c.level->HandIndication3);
+       StartStitching(*c.level->StitchingObj2, *c.level->StitchingBtn2);
      }},
     {"CircleIndication3", Match::Tag, "SaprayBottle",
      [](Contact& c) {
        PlayOnce(&SoundManager::DoingSound);
-       RemoveDrag(*c.level.DragTool[6]);
+       RemoveDrag(*c.level->DragTool[6]);
        Hide(c.zone);
-       c.level.SaprayBottle_Method1();
+       c.level->SaprayBottle_Method1();
      }},
     {"CircleIndication3", Match::Tag, "SaprayBottle2",
      [](Contact& c) {
        PlayOnce(&SoundManager::DoingSound);
-       RemoveDrag(*c.level.DragTool[10]);
+       RemoveDrag(*c.level->DragTool[10]);
        Hide(c.zone);
-       c.level.SaprayBottle_Method2();
+       c.level->SaprayBottle_Method2();
      }},
     {"CollisionObjPicker", Match::Tag, "Cotton",
      [](Contact& c) {
@@ -126,44 +112,36 @@ const EnterRule kEnterRules[] = {
        PlayOnce(&SoundManager::DoingSound);
        Hide(c.other);
        ImageOn(c.zone);
-       eng::AddComponent<eng::BoxTrigger>(*c.level.DragTool[8]).size = {200, 200};
-       Show(*c.level.DragToolIndication[12]);
+       eng::AddComponent<eng::BoxTrigger>(*c.level->DragTool[8]).size = {200, 200};
+       Show(*c.level->DragToolIndication[12]);
      }},
     {"CollisionObjPicker", Match::Tag, "Sprint",
      [](Contact& c) {
        PlayOnce(&SoundManager::DoingSound);
        eng::Log::Info("ASasasasas");
        eng::Destroy(c.otherArea);
-       Hide(*c.level.DragToolIndication[12]);
-       RemoveDrag(*c.level.DragTool[9]);
-       c.level.Picker_Dipping_Method();
+       Hide(*c.level->DragToolIndication[12]);
+       RemoveDrag(*c.level->DragTool[9]);
+       c.level->Picker_Dipping_Method();
      }},
-    {"CollisionObj3", Match::Tag, "SkinCircleIndication", [](Contact& c) { PlaceCream(c.level, c.other, c.otherArea); }},
+    {"CollisionObj3", Match::Tag, "SkinCircleIndication", [](Contact& c) { PlaceCream(*c.level, c.other, c.otherArea); }},
     {"Bandage1", Match::Name, "ArmBandage1",
      [](Contact& c) {
        PlayOnce(&SoundManager::DoingSound);
-       Hide(*c.level.DragTool[12]);
+       Hide(*c.level->DragTool[12]);
        ImageOn(c.other);
        eng::Destroy(c.otherArea);
        eng::Log::Info("Done");
-       c.level.Taskparticle->Play();
-       c.level.Random_Sounds();
-       c.level.Surgery_Complete_Method();
+       c.level->Taskparticle->Play();
+       c.level->Random_Sounds();
+       c.level->Surgery_Complete_Method();
      }},
 };
 
-bool Matches(const EnterRule& rule, const SceneObject& other) {
-  switch (rule.match) {
-    case Match::Any: return true;
-    case Match::Name: return other.name == rule.value;
-    case Match::Tag: return other.tag == rule.value;
-  }
-  return false;
-}
-
 // Wiping a blood smear with the cotton of the forceps.
-void Wipe(Contact& c, float dt) {
-  AppendexWorkScript& lv = c.level;
+void Wipe(Contact& c) {
+  const float dt = c.dt;
+  AppendexWorkScript& lv = *c.level;
   Sound().PlayLoop(Sound().CottonRubingSound);
   Hide(*lv.DragToolIndication[3]);
   eng::Image& smear = c.other.Need<eng::Image>();
@@ -189,8 +167,9 @@ void Wipe(Contact& c, float dt) {
 }
 
 // Dabbing a spirit spot with the soaked cotton of the picker.
-void Dab(Contact& c, float dt) {
-  AppendexWorkScript& lv = c.level;
+void Dab(Contact& c) {
+  const float dt = c.dt;
+  AppendexWorkScript& lv = *c.level;
   Sound().PlayLoop(Sound().ColdSound);
   Hide(*lv.DragToolIndication[10]);
   eng::Image& spot = c.other.Need<eng::Image>();
@@ -206,25 +185,22 @@ void Dab(Contact& c, float dt) {
   eng::W().StartStep(lv, lv.Wait3());
 }
 
+const Row kStayRows[] = {
+    {"CollisionObj", Match::Tag, "RED", Wipe},
+    {"CollisionObjPicker", Match::Tag, "SkinScratch", Dab},
+};
+// A contact that begins runs its zone's "any" rows (log lines), then its first matching row.
+constexpr ContactTable<AppendexWorkScript> kOnEnter{ContactRule::AnyThenFirst, kEnterRules};
+constexpr ContactTable<AppendexWorkScript> kOnStay{ContactRule::FirstMatch, kStayRows};
+
 }  // namespace
 
 void AppendexTriggerScript::OnTriggerEnter(eng::BoxTrigger& other) {
-  Contact c{owner(), other.owner(), other, *AppendexWorkScript::instance};
-  const std::string_view zone = owner().name;
-  for (const EnterRule& rule : kEnterRules)
-    if (rule.zone == zone && rule.match == Match::Any) rule.act(c);
-  for (const EnterRule& rule : kEnterRules) {
-    if (rule.zone != zone || rule.match == Match::Any || !Matches(rule, c.other)) continue;
-    rule.act(c);
-    return;
-  }
+  React(kOnEnter, owner(), other, AppendexWorkScript::instance, 0);
 }
 
 void AppendexTriggerScript::OnTriggerStay(eng::BoxTrigger& other, float dt) {
-  Contact c{owner(), other.owner(), other, *AppendexWorkScript::instance};
-  const std::string_view zone = owner().name;
-  if (zone == "CollisionObj" && c.other.tag == "RED") Wipe(c, dt);
-  else if (zone == "CollisionObjPicker" && c.other.tag == "SkinScratch") Dab(c, dt);
+  React(kOnStay, owner(), other, AppendexWorkScript::instance, dt);
 }
 
 void AppendexTriggerScript::OnTriggerExit(eng::BoxTrigger&) { Sound().StopLoop(); }

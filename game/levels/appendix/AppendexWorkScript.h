@@ -7,6 +7,8 @@
 
 namespace game {
 
+inline constexpr LevelTraits kAppendixTraits{"appendix", false, false, 2, nullptr, DragToolNumber::Thired};
+
 class AppendexWorkScript : public LevelFrame {
  public:
   static constexpr const char* kKind = "AppendexWorkScript";
@@ -81,6 +83,13 @@ class AppendexWorkScript : public LevelFrame {
 
   int openStage() const { return ApendexOpenCount; }
 
+  // Clip events (the level's rows of named clip calls).
+  bool AnimationEvent(std::string_view name) override;
+  void Stitching_Work_Appendex_Stop1();
+  void Stitching_Work_Appendex_Stop2();
+  void Sapray1_Work_Appendex_Method();
+  void Siprit1_Work_Appendex_Method();
+
  protected:
   void RegisterInstance() override { instance = this; }
 
@@ -88,7 +97,6 @@ class AppendexWorkScript : public LevelFrame {
   // End of a step with tool k: burst, completion sound, a voice, button k, hint.
   void EndOfStep(int k);
   void SprayCycle(int spray, int n);
-  void DipRow(size_t row);
   void DippingEnd();
   eng::Step wait5();
   eng::Step Wait1();

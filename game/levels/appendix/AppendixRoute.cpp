@@ -2,17 +2,13 @@
 #include <string>
 
 #include "engine/scene/World.h"
-#include "game/core/Autoplay.h"
-#include "game/core/FoundGestures.h"
+#include "game/levels/appendix/AppendexOperation.h"
+#include "game/bot/FoundGestures.h"
 #include "game/levels/appendix/AppendexWorkScript.h"
 
 namespace game {
 
 namespace {
-
-std::string Nth(const char* base, int i) { return base + std::to_string(i); }
-
-void Add(Route& r, Gesture g) { r.push_back(std::move(g)); }
 
 // The two cutting tools share the name the zones know them by, so the route
 // finds them as the level's tools 1 and 4.

@@ -60,7 +60,9 @@ void CreamLaid(ArmWorkScript& arm, int k) {
 }  // namespace
 
 // E: the tube's tip reaches the next cream marker.
-void LayCream(ArmWorkScript& arm, eng::SceneObject&, eng::SceneObject& marker, float) {
+void LayCream(ArmContact& c) {
+  ArmWorkScript& arm = *c.level;
+  eng::SceneObject& marker = c.other;
   PlayOnce(&SoundManager::DoingSound);
   RemoveDrag(*arm.DragTool[5]);
   RemoveTrigger(marker);

@@ -1,7 +1,7 @@
 // Scene content of "ArmScene": the patient's arm with what is to be treated,
 // the tools (off screen until picked), the hints, the tool bar and the frame.
 #include "engine/scene/World.h"
-#include "game/Scenes.h"
+#include "game/levels/arm/ArmOperation.h"
 #include "game/core/OperationFrame.h"
 #include "game/core/ToolBar.h"
 #include "game/levels/arm/ArmSceneParts.h"

@@ -10,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/AnimationController.h"
 #include "game/core/DragScript.h"
 #include "game/core/SceneContent.h"
 #include "game/core/GlideHint.h"
@@ -63,22 +62,6 @@ const TipArea kTipAreas[] = {{"Injection", {-190, 0}, {0, 0}, 60},
 // Cooled-scratch bursts, by the number of skin scratches left.
 const eng::Vec3 kStarPositions[] = {{3.43f, 0.65f, 0}, {2.22f, -0.60f, 0}, {1.02f, 0.69f, 0}};
 
-std::string Nth(const char* base, int i) { return base + std::to_string(i); }
-
-template <class F>
-void Bind(World& world, SceneObject& obj, const char* handler, F&& fn) {
-  auto& b = world.Add<eng::Button>(obj);
-  b.handlerName = handler;
-  b.onClick = std::forward<F>(fn);
-}
-
-eng::Animator& AddClip(World& world, SceneObject& obj, eng::ClipPtr clip) {
-  auto& anim = world.Add<eng::Animator>(obj);
-  anim.clip = std::move(clip);
-  anim.SetEnabled(false);  // the steps switch it on
-  return anim;
-}
-
 void AddEffects(World& world, SceneIndex& index, ArmWorkScript& level) {
   level.Taskparticle = &AddTaskStars(world, index.Get("Taskparticle"));
   level.Dropsparticle = &AddSpiritDrops(world, index.Get("Dropsparticle"));
@@ -108,10 +91,8 @@ void AddToolParts(World& world, SceneIndex& index, ArmWorkScript& level) {
   for (const char* name : {"ArmBandage1", "ArmBandage2"}) index.Get(name).Need<eng::Image>().SetEnabled(false);
 
   AddClip(world, index.Get("Cap"), arm_clips::CapOpening());
-  AddClip(world, index.Get("Injection"), arm_clips::Injecting());
-  world.Add<AnimationController>(index.Get("Injection"));
-  AddClip(world, index.Get("StitchingObj"), arm_clips::Stitching());
-  world.Add<AnimationController>(index.Get("StitchingObj"));
+  AddClip(world, index.Get("Injection"), arm_clips::Injecting(), true);
+  AddClip(world, index.Get("StitchingObj"), arm_clips::Stitching(), true);
 }
 
 void AddHints(World& world, SceneIndex& index) {
@@ -135,8 +116,8 @@ void AddHints(World& world, SceneIndex& index) {
 
 void Bindings(World& world, SceneIndex& index, ArmWorkScript& level) {
   eng::Ref<ArmWorkScript> self(&level);
-  Bind(world, index.Get("SprintBtn"), "Sprit_Bottle_Method", [self] { self->Sprit_Bottle_Method(); });
-  Bind(world, index.Get("StitchingBtn"), "Stitching_Working", [self] { self->Stitching_Working(); });
+  BindButton(world, index.Get("SprintBtn"), "Sprit_Bottle_Method", [self] { self->Sprit_Bottle_Method(); });
+  BindButton(world, index.Get("StitchingBtn"), "Stitching_Working", [self] { self->Stitching_Working(); });
   for (int i = 0; i < 6; ++i) {
     auto& relay = world.Add<RubbingRelay>(index.Get(Nth("CreamSpread", i + 1)));
     relay.handlerName = "Cream_Filled_Method";
@@ -158,22 +139,28 @@ void Fields(SceneIndex& index, ArmWorkScript& level) {
   FillList<6>(level.SkinCircleIndication, index, "CreamMarker");
   FillList<6>(level.AllCreamsObj, index, "CreamBlob");
   FillList<6>(level.AllWhiteCreamsObj, index, "CreamSpread");
-  level.Cap = index.Obj("Cap");
-  level.Tray = index.Obj("Tray");
-  level.TrayPlate = index.Obj("TrayPlate");
-  level.SprintBtn = index.Obj("SprintBtn");
-  level.RedCotton = index.Obj("RedCotton");
-  level.StitchingObj = index.Obj("StitchingObj");
-  level.StitchingBtn = index.Obj("StitchingBtn");
-  level.CircleIndication = index.Obj("CircleIndication");
-  level.CircleIndication2 = index.Obj("CircleIndication2");
+  static constexpr FieldRow<ArmWorkScript> kFields1[] = {
+      {&ArmWorkScript::Cap, "Cap"},
+      {&ArmWorkScript::Tray, "Tray"},
+      {&ArmWorkScript::TrayPlate, "TrayPlate"},
+      {&ArmWorkScript::SprintBtn, "SprintBtn"},
+      {&ArmWorkScript::RedCotton, "RedCotton"},
+      {&ArmWorkScript::StitchingObj, "StitchingObj"},
+      {&ArmWorkScript::StitchingBtn, "StitchingBtn"},
+      {&ArmWorkScript::CircleIndication, "CircleIndication"},
+      {&ArmWorkScript::CircleIndication2, "CircleIndication2"},
+  };
+  WireFields(level, index, kFields1);
   level.SoftCotton = eng::Sprite("cotton_soaked");
-  level.Bandage1 = index.Obj("Bandage1");
-  level.Bandage2 = index.Obj("Bandage2");
-  level.BlueBar = index.Obj("BlueBar");
-  level.HandIndication1 = index.Obj("HandIndication1");
-  level.HandIndication2 = index.Obj("HandIndication2");
-  level.HandIndication3 = index.Obj("HandIndication3");
+  static constexpr FieldRow<ArmWorkScript> kFields2[] = {
+      {&ArmWorkScript::Bandage1, "Bandage1"},
+      {&ArmWorkScript::Bandage2, "Bandage2"},
+      {&ArmWorkScript::BlueBar, "BlueBar"},
+      {&ArmWorkScript::HandIndication1, "HandIndication1"},
+      {&ArmWorkScript::HandIndication2, "HandIndication2"},
+      {&ArmWorkScript::HandIndication3, "HandIndication3"},
+  };
+  WireFields(level, index, kFields2);
   FillList<9>(level.DragToolIndication, index, "DragHint", 0);
   FillList<3>(level.IceIndication, index, "TowelHint");
   level.StarparticlePos.assign(std::begin(kStarPositions), std::end(kStarPositions));

@@ -1,7 +1,5 @@
 // The spirit bottle opens; the picker dips its cotton into it twice; once the
 // red scratches are wiped the tray goes away.
-#include <iterator>
-
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxTrigger.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/audio/SoundManager.h"
+#include "game/core/TweenSequence.h"
 #include "game/levels/arm/ArmWorkScript.h"
 
 namespace game {
@@ -19,26 +18,19 @@ using eng::Vec3;
 
 namespace {
 
-// The dipping chain: each row starts when the one before ends.
-struct DipRow {
-  bool bottle;  // DragTool[0] instead of the picker DragTool[1]
-  TweenKind kind;
-  Vec3 end;
-  double seconds;
-  enum class Then { Next, RaisePicker, SoakCotton } then;
+constexpr int kBottle = 0, kPicker = 1;
+using Row = TweenRow<ArmWorkScript>;
+// Down into the bottle and up again, twice; back to the tray; the bottle leaves.
+constexpr Row kDipping[] = {
+    {kPicker, TweenKind::Rotation, {0, 0, 110}, 0.5},
+    {kPicker, TweenKind::AnchoredPosition, {-1100, 345, 0}, 0.5, eng::Ease::Linear, &ArmWorkScript::LiftOverBottle},
+    {kPicker, TweenKind::AnchoredPosition, {-1100, 147, 0}, 1, eng::Ease::Linear, &ArmWorkScript::SoakCotton},
+    {kPicker, TweenKind::AnchoredPosition, {-1100, 345, 0}, 1},
+    {kPicker, TweenKind::AnchoredPosition, {-1100, 147, 0}, 1},  // second descent
+    {kPicker, TweenKind::AnchoredPosition, {-1100, 345, 0}, 1},
+    {kPicker, TweenKind::AnchoredPosition, {78, -22, 0}, 0.5},
+    {kBottle, TweenKind::AnchoredPosition, {-1660, -265, 0}, 0.5},  // the bottle leaves
 };
-constexpr DipRow kDipping[] = {
-    {false, TweenKind::Rotation, {0, 0, 110}, 0.5, DipRow::Then::Next},
-    {false, TweenKind::AnchoredPosition, {-1100, 345, 0}, 0.5, DipRow::Then::RaisePicker},
-    {false, TweenKind::AnchoredPosition, {-1100, 147, 0}, 1, DipRow::Then::SoakCotton},  // first descent
-    {false, TweenKind::AnchoredPosition, {-1100, 345, 0}, 1, DipRow::Then::Next},
-    {false, TweenKind::AnchoredPosition, {-1100, 147, 0}, 1, DipRow::Then::Next},  // second descent
-    {false, TweenKind::AnchoredPosition, {-1100, 345, 0}, 1, DipRow::Then::Next},
-    {false, TweenKind::AnchoredPosition, {78, -22, 0}, 0.5, DipRow::Then::Next},
-    {true, TweenKind::AnchoredPosition, {-1660, -265, 0}, 0.5, DipRow::Then::Next},  // the bottle leaves
-};
-
-constexpr int kDipSteps = static_cast<int>(std::size(kDipping));
 
 }  // namespace
 
@@ -56,26 +48,8 @@ eng::Step ArmWorkScript::Wait1() {
   EnableNextButton(1);
 }
 
-void ArmWorkScript::Picker_Dipping_Method() { DipStep(0); }
-
-void ArmWorkScript::DipStep(int step) {
-  if (step >= kDipSteps) {
-    DippingDone();
-    return;
-  }
-  const DipRow& row = kDipping[step];
-  eng::SceneObject& target = *DragTool[row.bottle ? 0 : 1];
-  eng::Tween(target, row.kind, row.end, row.seconds, eng::Ease::Linear, 0, [this, step] {
-    switch (kDipping[step].then) {
-      case DipRow::Then::RaisePicker: DragTool[1]->Need<eng::Canvas>().sortingOrder = 14; break;
-      case DipRow::Then::SoakCotton:
-        DragTool[1]->Child(0).Need<eng::Image>().sprite = SoftCotton;
-        Dropsparticle->Play();
-        break;
-      case DipRow::Then::Next: break;
-    }
-    DipStep(step + 1);
-  });
+void ArmWorkScript::Picker_Dipping_Method() {
+  RunTweenSequence<ArmWorkScript>(*this, DragTool, kDipping, &ArmWorkScript::DippingDone);
 }
 
 void ArmWorkScript::DippingDone() {

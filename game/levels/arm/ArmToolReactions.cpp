@@ -17,7 +17,10 @@ void RemoveTrigger(eng::SceneObject& obj) {
 }
 
 // A: the picker takes the cotton; now the bottle can receive it.
-void TakeCotton(ArmWorkScript& arm, eng::SceneObject& zone, eng::SceneObject& cotton, float) {
+void TakeCotton(ArmContact& c) {
+  ArmWorkScript& arm = *c.level;
+  eng::SceneObject& zone = c.zone;
+  eng::SceneObject& cotton = c.other;
   PlayOnce(&SoundManager::DoingSound);
   cotton.SetActive(false);
   zone.Need<eng::Image>().SetEnabled(true);
@@ -26,7 +29,9 @@ void TakeCotton(ArmWorkScript& arm, eng::SceneObject& zone, eng::SceneObject& co
 }
 
 // B: the picker with its cotton reaches the spirit bottle.
-void ReachBottle(ArmWorkScript& arm, eng::SceneObject&, eng::SceneObject& bottle, float) {
+void ReachBottle(ArmContact& c) {
+  ArmWorkScript& arm = *c.level;
+  eng::SceneObject& bottle = c.other;
   PlayOnce(&SoundManager::DoingSound);
   RemoveTrigger(bottle);
   RemoveDrag(*arm.DragTool[1]);
@@ -35,7 +40,9 @@ void ReachBottle(ArmWorkScript& arm, eng::SceneObject&, eng::SceneObject& bottle
 }
 
 // C: the needle reaches the inner elbow; the syringe settles and its animation plays.
-void Inject(ArmWorkScript& arm, eng::SceneObject& zone, eng::SceneObject&, float) {
+void Inject(ArmContact& c) {
+  ArmWorkScript& arm = *c.level;
+  eng::SceneObject& zone = c.zone;
   PlayOnce(&SoundManager::injectionSound);
   RemoveDrag(*arm.DragTool[2]);
   zone.SetActive(false);
@@ -45,7 +52,9 @@ void Inject(ArmWorkScript& arm, eng::SceneObject& zone, eng::SceneObject&, float
 }
 
 // D: the stitching tool reaches the wound; the stitching waits for the first tap.
-void StartStitching(ArmWorkScript& arm, eng::SceneObject& zone, eng::SceneObject&, float) {
+void StartStitching(ArmContact& c) {
+  ArmWorkScript& arm = *c.level;
+  eng::SceneObject& zone = c.zone;
   PlayOnce(&SoundManager::DoingSound);
   arm.HandIndication2->SetActive(true);
   arm.DragTool[3]->SetActive(false);
@@ -57,7 +66,9 @@ void StartStitching(ArmWorkScript& arm, eng::SceneObject& zone, eng::SceneObject
 }
 
 // F: the first bandage lands; the second one comes in.
-void PlaceFirstBandage(ArmWorkScript& arm, eng::SceneObject&, eng::SceneObject& bandageOn, float) {
+void PlaceFirstBandage(ArmContact& c) {
+  ArmWorkScript& arm = *c.level;
+  eng::SceneObject& bandageOn = c.other;
   PlayOnce(&SoundManager::DoingSound);
   arm.DragTool[6]->SetActive(false);
   bandageOn.Need<eng::Image>().SetEnabled(true);
@@ -74,7 +85,9 @@ void PlaceFirstBandage(ArmWorkScript& arm, eng::SceneObject&, eng::SceneObject& 
 }
 
 // G: the second bandage lands: the operation is done.
-void PlaceSecondBandage(ArmWorkScript& arm, eng::SceneObject&, eng::SceneObject& bandageOn, float) {
+void PlaceSecondBandage(ArmContact& c) {
+  ArmWorkScript& arm = *c.level;
+  eng::SceneObject& bandageOn = c.other;
   PlayOnce(&SoundManager::DoingSound);
   arm.DragTool[7]->SetActive(false);
   bandageOn.Need<eng::Image>().SetEnabled(true);

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxTrigger.h"
 #include "game/audio/SoundManager.h"
+#include "game/core/ContactTable.h"
 #include "game/levels/arm/ArmWorkScript.h"
 #include "game/levels/arm/ArmZoneReactions.h"
 
@@ -12,45 +13,38 @@ namespace game {
 
 namespace {
 
-struct ZoneRow {
-  std::string_view zone;  // the zone's own object name
-  bool byName;            // match the other object's name instead of its tag
-  std::string_view other;
-  arm_zone::Reaction react;
+using Row = ContactRow<ArmWorkScript>;
+using Match = ContactMatch;
+
+constexpr Row kOnBegin[] = {
+    {"CollisionObj", Match::Tag, "Cotton", &arm_zone::TakeCotton},
+    {"CollisionObj", Match::Tag, "Sprint", &arm_zone::ReachBottle},
+    {"CircleIndication", Match::Tag, "Injection", &arm_zone::Inject},
+    {"CircleIndication2", Match::Tag, "Stitch", &arm_zone::StartStitching},
+    {"CollisionObj3", Match::Tag, "SkinCircleIndication", &arm_zone::LayCream},
+    {"Bandage1", Match::Name, "ArmBandage1", &arm_zone::PlaceFirstBandage},
+    {"Bandage2", Match::Name, "ArmBandage2", &arm_zone::PlaceSecondBandage},
 };
 
-constexpr ZoneRow kOnBegin[] = {
-    {"CollisionObj", false, "Cotton", &arm_zone::TakeCotton},
-    {"CollisionObj", false, "Sprint", &arm_zone::ReachBottle},
-    {"CircleIndication", false, "Injection", &arm_zone::Inject},
-    {"CircleIndication2", false, "Stitch", &arm_zone::StartStitching},
-    {"CollisionObj3", false, "SkinCircleIndication", &arm_zone::LayCream},
-    {"Bandage1", true, "ArmBandage1", &arm_zone::PlaceFirstBandage},
-    {"Bandage2", true, "ArmBandage2", &arm_zone::PlaceSecondBandage},
+constexpr Row kOnStay[] = {
+    {"CollisionObj", Match::Tag, "RED", &arm_zone::WipeRedScratch},
+    {"CollisionObj2", Match::Tag, "IceIndication", &arm_zone::TouchTowelHint},
+    {"CollisionObj2", Match::Tag, "SkinScratch", &arm_zone::CoolSkinScratch},
 };
 
-// The towel's two rows are tested in this order within one event.
-constexpr ZoneRow kOnStay[] = {
-    {"CollisionObj", false, "RED", &arm_zone::WipeRedScratch},
-    {"CollisionObj2", false, "IceIndication", &arm_zone::TouchTowelHint},
-    {"CollisionObj2", false, "SkinScratch", &arm_zone::CoolSkinScratch},
-};
-
-template <size_t N>
-void React(const ZoneRow (&rows)[N], eng::SceneObject& zone, eng::BoxTrigger& trigger, float dt) {
-  eng::SceneObject& other = trigger.owner();
-  for (const ZoneRow& row : rows) {
-    if (zone.name != row.zone) continue;
-    if ((row.byName ? other.name : other.tag) != row.other) continue;
-    row.react(*ArmWorkScript::instance, zone, other, dt);
-  }
-}
+// Every matching row runs, in table order (the towel's two rows are tested in this order within one event).
+constexpr ContactTable<ArmWorkScript> kBegin{ContactRule::EveryMatch, kOnBegin};
+constexpr ContactTable<ArmWorkScript> kStay{ContactRule::EveryMatch, kOnStay};
 
 }  // namespace
 
-void ArmTriggerScript::OnTriggerEnter(eng::BoxTrigger& other) { React(kOnBegin, owner(), other, 0); }
+void ArmTriggerScript::OnTriggerEnter(eng::BoxTrigger& other) {
+  React(kBegin, owner(), other, ArmWorkScript::instance, 0);
+}
 
-void ArmTriggerScript::OnTriggerStay(eng::BoxTrigger& other, float dt) { React(kOnStay, owner(), other, dt); }
+void ArmTriggerScript::OnTriggerStay(eng::BoxTrigger& other, float dt) {
+  React(kStay, owner(), other, ArmWorkScript::instance, dt);
+}
 
 // Lifting the tool off anything silences the rubbing or cooling loop at once.
 void ArmTriggerScript::OnTriggerExit(eng::BoxTrigger&) { Sound().StopLoop(); }

@@ -35,7 +35,11 @@ void BurstAt(ArmWorkScript& arm, long m) {
 }  // namespace
 
 // H: per physics step on a red scratch: the scratch fades, the cotton reddens.
-void WipeRedScratch(ArmWorkScript& arm, eng::SceneObject& cotton, eng::SceneObject& scratch, float dt) {
+void WipeRedScratch(ArmContact& c) {
+  ArmWorkScript& arm = *c.level;
+  eng::SceneObject& cotton = c.zone;
+  eng::SceneObject& scratch = c.other;
+  const float dt = c.dt;
   Sound().PlayLoop(Sound().CottonRubingSound);
   AddToAlpha(scratch, -0.2f * dt);
   AddToAlpha(cotton, -0.01f * dt);
@@ -53,14 +57,19 @@ void WipeRedScratch(ArmWorkScript& arm, eng::SceneObject& cotton, eng::SceneObje
 }
 
 // I, first branch: the towel finds the hint that shows where it goes.
-void TouchTowelHint(ArmWorkScript& arm, eng::SceneObject&, eng::SceneObject& hint, float) {
+void TouchTowelHint(ArmContact& c) {
+  ArmWorkScript& arm = *c.level;
+  eng::SceneObject& hint = c.other;
   hint.SetActive(false);
   arm.IceIndication[0]->SetActive(false);
   arm.IceIndication.Remove(&hint);
 }
 
 // I, second branch: per physics step on a skin scratch.
-void CoolSkinScratch(ArmWorkScript& arm, eng::SceneObject&, eng::SceneObject& scratch, float dt) {
+void CoolSkinScratch(ArmContact& c) {
+  ArmWorkScript& arm = *c.level;
+  eng::SceneObject& scratch = c.other;
+  const float dt = c.dt;
   Sound().PlayLoop(Sound().ColdSound);
   AddToAlpha(scratch, -0.5f * dt);
   if (scratch.Need<eng::Image>().alpha() > kDone) return;

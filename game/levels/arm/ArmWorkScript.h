@@ -9,6 +9,8 @@
 
 namespace game {
 
+inline constexpr LevelTraits kArmTraits{"arm", false, true, 1, nullptr, DragToolNumber::Second};
+
 class ArmWorkScript : public LevelFrame {
  public:
   static constexpr const char* kKind = "ArmWorkScript";
@@ -45,13 +47,18 @@ class ArmWorkScript : public LevelFrame {
   eng::Step Wait2();
   eng::Step Wait3();
 
+  // Clip events (the level's rows of named clip calls).
+  bool AnimationEvent(std::string_view name) override;
+  void Injection_Work_Done();
+  void Stitching_Work_Stop();
+  void Cream_Working_MethodBtn();
+
  protected:
   void RegisterInstance() override { instance = this; }
 
  private:
   void ScrollToolBar(int n);
   void ToolArrived(int n);
-  void DipStep(int step);
   void DippingDone();
   void TrayAway();
   void TowelAway();

@@ -64,7 +64,8 @@ void Finish() {
 
 }  // namespace
 
-void CreamCountdown(eng::SceneObject&, eng::BoxTrigger& other, float) {
+void CreamCountdown(HandContact& c) {
+  eng::BoxTrigger& other = c.otherArea;
   HandWorkScript& hand = Hand();
   PlayOnce(&SoundManager::DoingSound);
   RemoveDrag(Tube());

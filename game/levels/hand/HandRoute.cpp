@@ -1,17 +1,9 @@
 // The hand operation as a child plays it, gesture by gesture.
 #include <string>
 
-#include "game/core/Autoplay.h"
+#include "game/levels/hand/HandOperation.h"
 
 namespace game {
-
-namespace {
-
-std::string Nth(const char* base, int i) { return base + std::to_string(i); }
-
-void Add(Route& r, Gesture g) { r.push_back(std::move(g)); }
-
-}  // namespace
 
 Route HandRoute() {
   Route r;

@@ -64,7 +64,10 @@ void ScratchDone(eng::SceneObject& scratch, eng::BoxTrigger& trigger) {
 
 }  // namespace
 
-void RubRedMark(eng::SceneObject& own, eng::BoxTrigger& other, float dt) {
+void RubRedMark(HandContact& c) {
+  eng::SceneObject& own = c.zone;
+  eng::BoxTrigger& other = c.otherArea;
+  const float dt = c.dt;
   HandWorkScript& hand = Hand();
   Sound().PlayLoop(Sound().CottonRubingSound);
   eng::SceneObject& mark = other.owner();
@@ -75,7 +78,8 @@ void RubRedMark(eng::SceneObject& own, eng::BoxTrigger& other, float dt) {
   if (markImage.alpha() <= kCleared) RedMarkDone(mark, other);
 }
 
-void TouchIceHint(eng::SceneObject&, eng::BoxTrigger& other, float) {
+void TouchIceHint(HandContact& c) {
+  eng::BoxTrigger& other = c.otherArea;
   HandWorkScript& hand = Hand();
   eng::SceneObject& hint = other.owner();
   hint.SetActive(false);
@@ -83,7 +87,9 @@ void TouchIceHint(eng::SceneObject&, eng::BoxTrigger& other, float) {
   hand.IceIndication.Remove(&hint);
 }
 
-void CoolScratch(eng::SceneObject&, eng::BoxTrigger& other, float dt) {
+void CoolScratch(HandContact& c) {
+  eng::BoxTrigger& other = c.otherArea;
+  const float dt = c.dt;
   Sound().PlayLoop(Sound().ColdSound);
   eng::SceneObject& scratch = other.owner();
   eng::Image& image = scratch.Need<eng::Image>();

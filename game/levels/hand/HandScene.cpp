@@ -9,8 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Scenes.h"
-#include "game/core/AnimationController.h"
+#include "game/levels/hand/HandOperation.h"
 #include "game/core/DragScript.h"
 #include "game/core/HintLooks.h"
 #include "game/core/OperationFrame.h"
@@ -74,13 +73,6 @@ constexpr DragHintPath kDragHints[] = {
 };
 
 
-template <class F>
-void Bind(eng::World& world, eng::SceneObject& obj, const char* handler, F&& fn) {
-  auto& b = world.Add<eng::Button>(obj);
-  b.handlerName = handler;
-  b.onClick = std::forward<F>(fn);
-}
-
 template <class... Names>
 void AddEach(eng::World& world, const eng::SceneIndex& index, auto add, Names... names) {
   (add(world, index.Get(names)), ...);
@@ -136,14 +128,8 @@ void Dress(eng::World& world, eng::SceneIndex& index, HandWorkScript& level) {
     relay.onRub = [i] { HandWorkScript::instance->Cream_Filled_Method(i); };
   }
 
-  auto& cap = world.Add<eng::Animator>(index.Get("Cap"));
-  cap.clip = hand_clips::CapOpening();
-  cap.SetEnabled(false);
-  eng::SceneObject& stitching = index.Get("StitchingObj");
-  auto& stitches = world.Add<eng::Animator>(stitching);
-  stitches.clip = hand_clips::Stitching();
-  stitches.SetEnabled(false);
-  world.Add<AnimationController>(stitching);
+  AddClip(world, index.Get("Cap"), hand_clips::CapOpening());
+  AddClip(world, index.Get("StitchingObj"), hand_clips::Stitching(), true);
 
   auto pulse = [](eng::World& w, eng::SceneObject& o) { w.Add<PulseHint>(o); };
   AddEach(world, index, pulse, "CircleIndication", "CircleIndication2", "CircleIndication3", "IceHint1", "IceHint2",
@@ -167,8 +153,8 @@ void Dress(eng::World& world, eng::SceneIndex& index, HandWorkScript& level) {
   label.outline = true;
 
   eng::Ref<HandWorkScript> self(&level);
-  Bind(world, index.Get("SprintBtn"), "Sprit_Bottle_Method", [self] { self->Sprit_Bottle_Method(); });
-  Bind(world, index.Get("StitchingBtn"), "Stitching_Working", [self] { self->Stitching_Working(); });
+  BindButton(world, index.Get("SprintBtn"), "Sprit_Bottle_Method", [self] { self->Sprit_Bottle_Method(); });
+  BindButton(world, index.Get("StitchingBtn"), "Stitching_Working", [self] { self->Stitching_Working(); });
 
   level.BloodParticle = &AddDrops(world, index.Get("BloodParticle"), "hand_red_mark", {1, 1, 1, 1}, 6);
   level.Dropsparticle = &AddSpiritDrops(world, index.Get("Dropsparticle"));
@@ -184,19 +170,25 @@ void Wire(const eng::SceneIndex& index, HandWorkScript& level) {
     const std::string name = "DragToolIndication" + std::to_string(i);
     level.DragToolIndication.push_back(eng::Ref<eng::SceneObject>(index.Find(name), "DragToolIndication"));
   }
-  level.HandIndication1 = index.Obj("HandIndication1");
-  level.HandIndication2 = index.Obj("HandIndication2");
-  level.HandIndication3 = index.Obj("HandIndication3");
-  level.CircleIndication2 = index.Obj("CircleIndication2");
+  static constexpr FieldRow<HandWorkScript> kFields1[] = {
+      {&HandWorkScript::HandIndication1, "HandIndication1"},
+      {&HandWorkScript::HandIndication2, "HandIndication2"},
+      {&HandWorkScript::HandIndication3, "HandIndication3"},
+      {&HandWorkScript::CircleIndication2, "CircleIndication2"},
+  };
+  WireFields(level, index, kFields1);
   Fill(level.SkinCircleIndication, index, "CreamCircle", 6);
   Fill(level.RedScratchobj, index, "RedMark", 3);
   Fill(level.AllCreamsObj, index, "CreamBlob", 6);
   Fill(level.AllWhiteCreamsObj, index, "WhiteCream", 6);
-  level.Cap = index.Obj("Cap");
-  level.Tray = index.Obj("Tray");
-  level.TrayPlate = index.Obj("TrayPlate");
-  level.SprintBtn = index.Obj("SprintBtn");
-  level.RedCotton = index.Obj("RedCotton");
+  static constexpr FieldRow<HandWorkScript> kFields2[] = {
+      {&HandWorkScript::Cap, "Cap"},
+      {&HandWorkScript::Tray, "Tray"},
+      {&HandWorkScript::TrayPlate, "TrayPlate"},
+      {&HandWorkScript::SprintBtn, "SprintBtn"},
+      {&HandWorkScript::RedCotton, "RedCotton"},
+  };
+  WireFields(level, index, kFields2);
   level.SoftCotton = eng::Sprite("cotton_soaked");
   level.Bandage1 = index.Obj("Bandage1");
   level.BlueBar = index.Obj("BlueBar");
@@ -205,13 +197,16 @@ void Wire(const eng::SceneIndex& index, HandWorkScript& level) {
   Fill(level.IceIndication, index, "IceHint", 3);
   // Where the stars go when a scratch clears; index = scratches left (world units).
   level.StarparticlePos = {{3.06f, 0.83f, 0}, {1.94f, -0.56f, 0}, {0.65f, 0.65f, 0}};
-  level.CircleIndication = index.Obj("CircleIndication");
-  level.CircleIndication3 = index.Obj("CircleIndication3");
-  level.StitchingObj = index.Obj("StitchingObj");
-  level.StitchingBtn = index.Obj("StitchingBtn");
-  level.BlueBelt = index.Obj("BlueBelt");
-  level.SaprayCap = index.Obj("SaprayCap");
-  level.Saprayparticle = index.Obj("Saprayparticle");
+  static constexpr FieldRow<HandWorkScript> kFields3[] = {
+      {&HandWorkScript::CircleIndication, "CircleIndication"},
+      {&HandWorkScript::CircleIndication3, "CircleIndication3"},
+      {&HandWorkScript::StitchingObj, "StitchingObj"},
+      {&HandWorkScript::StitchingBtn, "StitchingBtn"},
+      {&HandWorkScript::BlueBelt, "BlueBelt"},
+      {&HandWorkScript::SaprayCap, "SaprayCap"},
+      {&HandWorkScript::Saprayparticle, "Saprayparticle"},
+  };
+  WireFields(level, index, kFields3);
 }
 
 // The tool strip draws under the tools, so a tool coming out of it is seen whole.

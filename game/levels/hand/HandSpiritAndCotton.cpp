@@ -1,7 +1,5 @@
 // The spirit bottle opens; the picker dips its cotton twice; the tray leaves
 // once the red marks are wiped away.
-#include <iterator>
-
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Log.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/DragScript.h"
+#include "game/core/TweenSequence.h"
 #include "game/levels/hand/HandWorkScript.h"
 
 namespace game {
@@ -23,12 +22,17 @@ namespace {
 
 constexpr int kBottle = 0, kPicker = 1;
 
-struct DipRow {
-  int tool;  // DragTool index that moves
-  TweenKind kind;
-  Vec3 end;
-  double seconds;
-  void (HandWorkScript::*before)();  // done just before the row's tween is issued
+using Row = TweenRow<HandWorkScript>;
+// Down into the bottle and up again, twice; back to the tray; the bottle leaves.
+constexpr Row kDip[] = {
+    {kPicker, TweenKind::Rotation, {0, 0, 110}, 0.5},
+    {kPicker, TweenKind::AnchoredPosition, {-1100, 345}, 0.5, eng::Ease::Linear, &HandWorkScript::LiftOverBottle},
+    {kPicker, TweenKind::AnchoredPosition, {-1100, 147}, 1, eng::Ease::Linear, &HandWorkScript::SoakCotton},
+    {kPicker, TweenKind::AnchoredPosition, {-1100, 345}, 1},
+    {kPicker, TweenKind::AnchoredPosition, {-1100, 147}, 1},
+    {kPicker, TweenKind::AnchoredPosition, {-1100, 345}, 1},
+    {kPicker, TweenKind::AnchoredPosition, {78, -22}, 0.5},
+    {kBottle, TweenKind::AnchoredPosition, {-1660, -265}, 0.5},
 };
 
 }  // namespace
@@ -47,34 +51,8 @@ eng::Step HandWorkScript::Wait1() {
   EnableNextButton(2);
 }
 
-void HandWorkScript::Picker_Dipping_Method() { Dip(0); }
-
-void HandWorkScript::Dip(size_t row) {
-  // Down into the bottle and up again, twice; back to the tray; the bottle leaves.
-  static constexpr DipRow kDip[] = {
-      {kPicker, TweenKind::Rotation, {0, 0, 110}, 0.5, nullptr},
-      {kPicker, TweenKind::AnchoredPosition, {-1100, 345}, 0.5, nullptr},
-      {kPicker, TweenKind::AnchoredPosition, {-1100, 147}, 1, &HandWorkScript::PickerOnTop},
-      {kPicker, TweenKind::AnchoredPosition, {-1100, 345}, 1, &HandWorkScript::SoakCotton},
-      {kPicker, TweenKind::AnchoredPosition, {-1100, 147}, 1, nullptr},
-      {kPicker, TweenKind::AnchoredPosition, {-1100, 345}, 1, nullptr},
-      {kPicker, TweenKind::AnchoredPosition, {78, -22}, 0.5, nullptr},
-      {kBottle, TweenKind::AnchoredPosition, {-1660, -265}, 0.5, nullptr},
-  };
-  if (row == std::size(kDip)) {
-    DippingDone();
-    return;
-  }
-  const DipRow& r = kDip[row];
-  if (r.before) (this->*r.before)();
-  eng::Tween(*DragTool[r.tool], r.kind, r.end, r.seconds, eng::Ease::Linear, 0, [this, row] { Dip(row + 1); });
-}
-
-void HandWorkScript::PickerOnTop() { DragTool[kPicker]->Need<eng::Canvas>().sortingOrder = 14; }
-
-void HandWorkScript::SoakCotton() {
-  DragTool[kPicker]->Child(0).Need<eng::Image>().sprite = SoftCotton;
-  Dropsparticle->Play();
+void HandWorkScript::Picker_Dipping_Method() {
+  RunTweenSequence<HandWorkScript>(*this, DragTool, kDip, &HandWorkScript::DippingDone);
 }
 
 void HandWorkScript::DippingDone() {

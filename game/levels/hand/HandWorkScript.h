@@ -10,6 +10,8 @@
 
 namespace game {
 
+inline constexpr LevelTraits kHandTraits{"hand", true, true, -1, "Change", DragToolNumber::First};
+
 class HandWorkScript : public LevelFrame {
  public:
   static constexpr const char* kKind = "HandWorkScript";
@@ -46,6 +48,11 @@ class HandWorkScript : public LevelFrame {
   // StarparticlePos[i], reported like a list index when it is past the end.
   eng::Vec3 StarPosition(long i) const;
 
+  // Clip events (the level's rows of named clip calls).
+  bool AnimationEvent(std::string_view name) override;
+  void Stitching_Work_Stop2();
+  void IceCube_Working_MethodBtn();
+
  protected:
   void RegisterInstance() override { instance = this; }
 
@@ -61,9 +68,6 @@ class HandWorkScript : public LevelFrame {
   void BandageArrived();
   void SprayCapOff(size_t row);
 
-  void Dip(size_t row);
-  void PickerOnTop();
-  void SoakCotton();
   void DippingDone();
 
   void Spray(int cycle);

@@ -18,7 +18,9 @@ HandWorkScript& Hand() { return *HandWorkScript::instance; }
 }  // namespace
 
 // The picker's tip takes the cotton off the tray.
-void TakeCotton(eng::SceneObject& own, eng::BoxTrigger& other, float) {
+void TakeCotton(HandContact& c) {
+  eng::SceneObject& own = c.zone;
+  eng::BoxTrigger& other = c.otherArea;
   HandWorkScript& hand = Hand();
   PlayOnce(&SoundManager::DoingSound);
   other.owner().SetActive(false);
@@ -28,7 +30,8 @@ void TakeCotton(eng::SceneObject& own, eng::BoxTrigger& other, float) {
 }
 
 // The cotton reaches the spirit bottle: the picker dips on its own.
-void TouchSpiritBottle(eng::SceneObject&, eng::BoxTrigger& other, float) {
+void TouchSpiritBottle(HandContact& c) {
+  eng::BoxTrigger& other = c.otherArea;
   HandWorkScript& hand = Hand();
   PlayOnce(&SoundManager::DoingSound);
   hand.DragToolIndication[1]->SetActive(false);
@@ -37,7 +40,9 @@ void TouchSpiritBottle(eng::SceneObject&, eng::BoxTrigger& other, float) {
   hand.Picker_Dipping_Method();
 }
 
-void ApplyBelt(eng::SceneObject& own, eng::BoxTrigger& other, float) {
+void ApplyBelt(HandContact& c) {
+  eng::SceneObject& own = c.zone;
+  eng::BoxTrigger& other = c.otherArea;
   HandWorkScript& hand = Hand();
   PlayOnce(&SoundManager::DoingSound);
   own.SetActive(false);
@@ -50,7 +55,8 @@ void ApplyBelt(eng::SceneObject& own, eng::BoxTrigger& other, float) {
 }
 
 // The stitching waits at its first frame for the first tap of the stitch button.
-void StartStitching(eng::SceneObject& own, eng::BoxTrigger&, float) {
+void StartStitching(HandContact& c) {
+  eng::SceneObject& own = c.zone;
   HandWorkScript& hand = Hand();
   PlayOnce(&SoundManager::DoingSound);
   hand.DragTool[3]->SetActive(false);
@@ -62,7 +68,8 @@ void StartStitching(eng::SceneObject& own, eng::BoxTrigger&, float) {
   hand.StitchingBtn->SetActive(true);
 }
 
-void StartSpray(eng::SceneObject& own, eng::BoxTrigger&, float) {
+void StartSpray(HandContact& c) {
+  eng::SceneObject& own = c.zone;
   HandWorkScript& hand = Hand();
   PlayOnce(&SoundManager::DoingSound);
   RemoveDrag(*hand.DragTool[6]);
@@ -71,7 +78,8 @@ void StartSpray(eng::SceneObject& own, eng::BoxTrigger&, float) {
 }
 
 // Only an object named "ArmBandage1" counts, whatever its tag.
-void PutBandage(eng::SceneObject&, eng::BoxTrigger& other, float) {
+void PutBandage(HandContact& c) {
+  eng::BoxTrigger& other = c.otherArea;
   HandWorkScript& hand = Hand();
   PlayOnce(&SoundManager::DoingSound);
   hand.DragTool[7]->SetActive(false);

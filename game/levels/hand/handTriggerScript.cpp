@@ -5,6 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxTrigger.h"
 #include "game/audio/SoundManager.h"
+#include "game/core/ContactTable.h"
+#include "game/levels/hand/HandWorkScript.h"
 #include "game/levels/hand/HandZoneReactions.h"
 
 namespace game {
@@ -13,48 +15,37 @@ namespace {
 
 using namespace hand_zone;
 
-struct ContactRow {
-  std::string_view own;    // this object's name
-  bool byName;             // compare the other object's name instead of its tag
-  std::string_view other;
-  Reaction react;
+using Row = ContactRow<HandWorkScript>;
+using Match = ContactMatch;
+
+constexpr Row kEntering[] = {
+    {"CollisionObj", Match::Tag, "Cotton", TakeCotton},
+    {"CollisionObj", Match::Tag, "Sprint", TouchSpiritBottle},
+    {"CircleIndication", Match::Tag, "BlueBelt", ApplyBelt},
+    {"CircleIndication2", Match::Tag, "Stitch", StartStitching},
+    {"CollisionObj3", Match::Tag, "SkinCircleIndication", CreamCountdown},
+    {"CircleIndication3", Match::Tag, "SaprayBottle", StartSpray},
+    {"Bandage1", Match::Name, "ArmBandage1", PutBandage},
 };
 
-constexpr ContactRow kEntering[] = {
-    {"CollisionObj", false, "Cotton", TakeCotton},
-    {"CollisionObj", false, "Sprint", TouchSpiritBottle},
-    {"CircleIndication", false, "BlueBelt", ApplyBelt},
-    {"CircleIndication2", false, "Stitch", StartStitching},
-    {"CollisionObj3", false, "SkinCircleIndication", CreamCountdown},
-    {"CircleIndication3", false, "SaprayBottle", StartSpray},
-    {"Bandage1", true, "ArmBandage1", PutBandage},
+constexpr Row kStaying[] = {
+    {"CollisionObj", Match::Tag, "RED", RubRedMark},
+    {"CollisionObj2", Match::Tag, "IceIndication", TouchIceHint},
+    {"CollisionObj2", Match::Tag, "SkinScratch", CoolScratch},
 };
 
-constexpr ContactRow kStaying[] = {
-    {"CollisionObj", false, "RED", RubRedMark},
-    {"CollisionObj2", false, "IceIndication", TouchIceHint},
-    {"CollisionObj2", false, "SkinScratch", CoolScratch},
-};
-
-bool Matches(const ContactRow& row, const eng::SceneObject& own, const eng::SceneObject& other) {
-  return row.own == own.name && row.other == (row.byName ? other.name : other.tag);
-}
+constexpr ContactTable<HandWorkScript> kOnEnter{ContactRule::FirstMatch, kEntering};
+// Every row that matches runs, in table order.
+constexpr ContactTable<HandWorkScript> kOnStay{ContactRule::EveryMatch, kStaying};
 
 }  // namespace
 
 void handTriggerScript::OnTriggerEnter(eng::BoxTrigger& other) {
-  for (const ContactRow& row : kEntering) {
-    if (Matches(row, owner(), other.owner())) {
-      row.react(owner(), other, 0);
-      return;
-    }
-  }
+  React(kOnEnter, owner(), other, HandWorkScript::instance, 0);
 }
 
-// Every row that matches runs, in table order (the ice tip has two).
 void handTriggerScript::OnTriggerStay(eng::BoxTrigger& other, float dt) {
-  for (const ContactRow& row : kStaying)
-    if (!other.destroyed() && Matches(row, owner(), other.owner())) row.react(owner(), other, dt);
+  React(kOnStay, owner(), other, HandWorkScript::instance, dt);
 }
 
 void handTriggerScript::OnTriggerExit(eng::BoxTrigger&) { Sound().StopLoop(); }

@@ -18,10 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsNumber(const std::string& s) {
-  return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
-}
-
 bool IsOwnName(const std::string& s) {
   for (const game::Language& l : game::Languages())
     if (s == l.ownName) return true;
@@ -45,7 +41,7 @@ TEST(DrawnTextsTest, EveryDrawnTextHasATemplateEntryAndShowsItsTranslation) {
       const std::string shown = d.text.Utf8();
       const game::Wording* w = d.object.Get<game::Wording>();
       if (!w) {
-        EXPECT_TRUE(IsOwnName(shown) || IsNumber(shown)) << d.scene << " " << d.object.name << " draws \"" << shown
+        EXPECT_TRUE(IsOwnName(shown)) << d.scene << " " << d.object.name << " draws \"" << shown
                                       << "\" without a message: use AddLabel or Say with N_(...)";
         return;
       }

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "game/core/FoundGestures.h"
+#include "game/bot/FoundGestures.h"
 #include "game/levels/appendix/AppendexWorkScript.h"
 #include "support/GameFixture.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/Autoplay.h"
+#include "game/bot/Autoplay.h"
 #include "game/levels/hand/HandWorkScript.h"
 #include "support/GameFixture.h"
 

@@ -6,17 +6,15 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
-#include "game/ads/AdGestures.h"
-#include "game/core/Autoplay.h"
-#include "game/core/FoundGestures.h"
+#include "game/Operations.h"
+#include "game/bot/AdGestures.h"
+#include "game/bot/Autoplay.h"
+#include "game/bot/FoundGestures.h"
 #include "game/shell/SelectionScript.h"
 
 namespace game {
 
 namespace {
-
-void Add(Route& r, Gesture g) { r.push_back(std::move(g)); }
-void Add(Route& r, const Route& more) { r.insert(r.end(), more.begin(), more.end()); }
 
 // The page the selection screen shows once its page changes are over, or -1 while one runs.
 long SettledPage(eng::World& w, SelectionScript& selection) {
@@ -52,15 +50,16 @@ Gesture ShowPage(long page) {
 }
 
 // From the selection screen into one operation and back.
-void Operation(Route& r, long page, const char* card, const char* scene, const Route& play, bool locked = false) {
+// The bot taps the play badge under the card, the button a child sees.
+void PlayOperation(Route& r, long page, const Operation& op) {
   Add(r, WaitScene("SelectionScene"));
   Add(r, CloseAds());
   Add(r, ShowPage(page));
-  if (locked) Add(r, UnlockTheMode());
-  Add(r, TapOn(card));
-  Add(r, WaitScene(scene));
+  if (op.card.lockedMode) Add(r, UnlockTheMode());
+  Add(r, TapOn(SelectionBadgeName(page)));
+  Add(r, WaitScene(op.scene));
   Add(r, CloseAds());
-  Add(r, play);
+  Add(r, op.autoplay());
 }
 
 }  // namespace
@@ -70,10 +69,8 @@ Route FullRoute() {
   Add(r, WaitScene("MainMenu"));
   Add(r, CloseAds());
   Add(r, TapOn("PlayBtn"));
-  // The bot taps the ▶ badge under each card, the button a child sees.
-  Operation(r, 0, "SectionPic0", "HandScene", HandRoute());
-  Operation(r, 1, "SectionPic1", "ArmScene", ArmRoute());
-  Operation(r, 2, "SectionPic2", "AppendexScene", AppendixRoute(), true);
+  long page = 0;
+  for (const Operation& op : Operations()) PlayOperation(r, page++, op);
   Add(r, WaitScene("SelectionScene"));
   return r;
 }

@@ -1,4 +1,4 @@
-#include "game/core/BotAim.h"
+#include "game/bot/BotAim.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Autoplay gestures for the ads, played as a child plays them (real pointer
 // taps). Both are done at once when there is nothing to do, so routes work the
 // same with --ads off, and on a later run when the mode is already unlocked.
-#include "game/core/Autoplay.h"
+#include "game/bot/Autoplay.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/Autoplay.h"
+#include "game/bot/Autoplay.h"
 
 #include <cmath>
 #include <string>
@@ -10,7 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerTargets.h"
 #include "engine/ui/Screen.h"
-#include "game/core/BotAim.h"
+#include "game/Operations.h"
+#include "game/bot/BotAim.h"
 
 namespace game {
 
@@ -316,10 +317,8 @@ class AutoplayDriver : public eng::Behaviour {
 
 Route RouteNamed(const std::string& name, bool& known) {
   known = true;
-  if (name == "hand") return HandRoute();
-  if (name == "arm") return ArmRoute();
-  if (name == "appendix") return AppendixRoute();
-  if (name == "all") return FullRoute();
+  if (const Operation* op = FindOperation(name)) return op->autoplay();
+  if (name == kFullRouteName) return FullRoute();
   known = false;
   return {};
 }

@@ -5,7 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/Game.h"
 #include "game/ads/AdCover.h"
-#include "game/ads/AdGestures.h"
+#include "game/bot/AdGestures.h"
 #include "tests/game/ads/AdsFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/physics/BoxTrigger.h"
-#include "game/core/Autoplay.h"
+#include "game/bot/Autoplay.h"
 #include "support/GameFixture.h"
 
 namespace {

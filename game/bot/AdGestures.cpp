@@ -1,4 +1,4 @@
-#include "game/ads/AdGestures.h"
+#include "game/bot/AdGestures.h"
 
 #include "engine/scene/World.h"
 #include "engine/ui/Screen.h"

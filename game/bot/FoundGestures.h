@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "game/core/Autoplay.h"
+#include "game/bot/Autoplay.h"
 
 namespace eng {
 class World;

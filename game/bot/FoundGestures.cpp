@@ -1,4 +1,4 @@
-#include "game/core/FoundGestures.h"
+#include "game/bot/FoundGestures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerTargets.h"
 #include "engine/ui/Screen.h"
-#include "game/core/BotAim.h"
+#include "game/bot/BotAim.h"
 
 namespace game {
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Nth.h"
+
 namespace eng {
 class World;
 class SceneObject;
@@ -37,12 +39,12 @@ Gesture RubOn(std::string object, double seconds);
 Gesture WaitFor(std::string what, std::function<bool(eng::World&)> condition);
 Gesture WaitSeconds(double seconds);
 Gesture WaitScene(std::string scene);
+// Appending to a route, a gesture or a whole route.
+inline void Add(Route& r, Gesture g) { r.push_back(std::move(g)); }
+inline void Add(Route& r, const Route& more) { r.insert(r.end(), more.begin(), more.end()); }
 
-// Each level room gives its route (from its scene's start to the scene after it).
-Route HandRoute();
-Route ArmRoute();
-Route AppendixRoute();
 // The whole game from the splash: menu, selection, every operation.
+inline constexpr const char* kFullRouteName = "all";
 Route FullRoute();
 
 class Autoplay {

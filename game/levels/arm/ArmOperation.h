@@ -1,0 +1,14 @@
+#pragma once
+// What the table of operations needs of this room: its scene builder and the
+// bot's route through it.
+#include "game/bot/Autoplay.h"
+
+namespace eng { class World; }
+
+namespace game {
+
+void BuildArmScene(eng::World& world);
+// From the scene's start to the scene after it.
+Route ArmRoute();
+
+}  // namespace game
