@@ -84,8 +84,8 @@ int Migrate(sqlite3* db, int& kept, int& skipped) {
   // they would have had the table been declared the game's way.
   static constexpr const char* kSteps[] = {
       "CREATE TABLE settings_migrating(key TEXT PRIMARY KEY, value INTEGER NOT NULL)",
-      "INSERT OR REPLACE INTO settings_migrating(key, value) "
-      "SELECT key, value FROM settings WHERE key IS NOT NULL AND value IS NOT NULL",
+      ("INSERT OR REPLACE INTO settings_migrating(key, value) "
+       "SELECT key, value FROM settings WHERE key IS NOT NULL AND value IS NOT NULL"),
       "DROP TABLE settings",
       "ALTER TABLE settings_migrating RENAME TO settings",
   };
