@@ -15,6 +15,7 @@
 #endif
 
 #include "engine/ui/Sprite.h"
+#include "frontend/WorkerThreads.h"
 
 namespace fe {
 
@@ -211,7 +212,9 @@ int TextureBank::BeginPlan(const std::vector<PictureNeed>& needs, float canvasSc
   const int decoding = static_cast<int>(plan->jobs.size());
   if (decoding == 0) return 0;
   // Decoding needs no renderer: spread it over a few cores; uploading is the renderer's, in FinishPlan.
-  const size_t workers = std::min<size_t>(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8), plan->jobs.size());
+  // Without worker threads FinishPlan decodes each picture just before uploading it.
+  const size_t workers =
+      kWorkerThreads ? std::min<size_t>(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8), plan->jobs.size()) : 0;
   PendingPlan* p = plan.get();
   for (size_t w = 0; w < workers; ++w)
     p->workers.emplace_back([p] {
@@ -233,7 +236,12 @@ bool TextureBank::FinishPlan(double budgetSeconds) {
     PendingPlan::Job& job = p.jobs[p.uploaded];
     const bool overBudget =
         budgetSeconds >= 0 && static_cast<double>(SDL_GetPerformanceCounter() - start) / perSecond >= budgetSeconds;
-    if (overBudget || (budgetSeconds >= 0 && !job.done)) return false;
+    if (overBudget) return false;
+    if (p.workers.empty() && !job.done) {
+      job.decoded = Decode(job.path);
+      job.done = true;
+    }
+    if (budgetSeconds >= 0 && !job.done) return false;
     while (!job.done) std::this_thread::yield();  // no budget: wait for the workers
     Slot& slot = bySprite_[static_cast<size_t>(job.id)];
     slot.picture = Upload(renderer_, job.path, std::move(job.decoded));
