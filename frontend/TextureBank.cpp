@@ -23,6 +23,7 @@ namespace {
 
 // File suffix of each size step, smallest first (see assets/CMakeLists.txt).
 constexpr const char* kStepSuffix[TextureBank::kSteps] = {"@33", "@67", ""};
+constexpr float kStepZoom[TextureBank::kSteps] = {0.3334f, 0.6667f, 1.0f};  // as assets/ rasterises them
 
 bool IsOpaque(SDL_Surface* s) {
   if (!s->format->Amask) return true;
@@ -134,9 +135,12 @@ void TextureBank::Measure(int spriteId, Slot& slot) {
 }
 
 int TextureBank::StepFor(const Slot& slot, const PictureNeed& need, float canvasScale) const {
-  // The canvas size comes from the full step (else the largest there is).
+  // The canvas size comes from the full step, else from the largest there is at its zoom
+  // (the browser packs only the smaller steps).
   std::array<int, 2> full{0, 0};
-  for (int s = kSteps - 1; s >= 0 && full[0] == 0; --s) full = slot.stepSize[static_cast<size_t>(s)];
+  for (int s = kSteps - 1; s >= 0 && full[0] == 0; --s)
+    for (size_t i = 0; i < 2; ++i)
+      full[i] = static_cast<int>(std::lround(static_cast<float>(slot.stepSize[static_cast<size_t>(s)][i]) / kStepZoom[s]));
   if (full[0] == 0) return -1;
   const bool scaled = need.canvasScaled || (need.w == 0 && need.h == 0);
   const int sw = static_cast<int>(std::ceil(static_cast<float>(full[0]) * canvasScale));
