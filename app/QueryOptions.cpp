@@ -35,8 +35,7 @@ bool Known(std::string_view key) {
 }  // namespace
 
 const std::vector<std::string_view>& QueryKeys() {
-  // ?lang= joins this list with the translations' --lang option.
-  static const std::vector<std::string_view> keys = {"scene", "seed", "ads", "autoplay", "fixed-dt"};
+  static const std::vector<std::string_view> keys = {"scene", "seed", "ads", "autoplay", "fixed-dt", "lang"};
   return keys;
 }
 

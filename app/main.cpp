@@ -177,7 +177,11 @@ int main(int argc, char** argv) {
   config.autoplay = o.autoplay;
   config.headless = o.headless;
   config.lang = o.lang;
+#ifdef __EMSCRIPTEN__
+  config.systemLocales = fe::web::BrowserLocales();
+#else
   config.systemLocales = game::SystemLocales([](const char* name) -> const char* { return std::getenv(name); });
+#endif
 #ifdef LS_HAVE_FRONTEND
   config.localeDir = fe::FindLocaleDir();
 #endif

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/audio/AudioClip.h"
+#include "frontend/WorkerThreads.h"
 
 namespace fe {
 
@@ -52,22 +53,22 @@ MixerBackend::MixerBackend(const std::vector<eng::AudioClip*>& clips) {
     loaded_.emplace_back().clip = clip;
     clip->backendData = &loaded_.back();
   }
-#ifdef __EMSCRIPTEN__
-  MakeAll();  // the browser build has no threads; its page opens the sound after the first frame
-#else
-  worker_ = std::thread([this] { MakeAll(); });
-#endif
+  if (kWorkerThreads) worker_ = std::thread([this] { MakeAll(); });
+}
+
+bool MixerBackend::MakeNext() {
+  Loaded* l = urgent_.exchange(nullptr);
+  if (!l) {
+    while (next_ < loaded_.size() && loaded_[next_].state != kPending) ++next_;
+    if (next_ == loaded_.size()) return false;
+    l = &loaded_[next_];
+  }
+  Make(*l);
+  return true;
 }
 
 void MixerBackend::MakeAll() {
-  for (size_t next = 0; !stopping_;) {
-    Loaded* l = urgent_.exchange(nullptr);
-    if (!l) {
-      while (next < loaded_.size() && loaded_[next].state != kPending) ++next;
-      if (next == loaded_.size()) return;
-      l = &loaded_[next];
-    }
-    Make(*l);
+  while (!stopping_ && MakeNext()) {
   }
 }
 
@@ -97,6 +98,7 @@ void MixerBackend::Make(Loaded& l) {
 }
 
 void MixerBackend::WaitUntilMade() {
+  if (!worker_.joinable()) MakeAll();
   std::unique_lock<std::mutex> lock(mutex_);
   made_.wait(lock, [this] {
     for (const Loaded& l : loaded_)
@@ -108,6 +110,13 @@ void MixerBackend::WaitUntilMade() {
 }
 
 void MixerBackend::Pump() {
+  if (!worker_.joinable()) {
+    // No worker: a few clips a frame, as much as fits in a small slice of it.
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const Uint64 slice = SDL_GetPerformanceFrequency() / 250;
+    while (SDL_GetPerformanceCounter() - start < slice && MakeNext()) {
+    }
+  }
   for (size_t i = 0; i < waiting_.size();) {
     const Waiting w = waiting_[i];
     if (w.clip->state == kPending || w.clip->state == kMaking) {
@@ -135,6 +144,7 @@ void MixerBackend::StartVoice(uint32_t voice, uint32_t /*source*/, const eng::Au
   }
   waiting_.push_back({voice, l, loop, gain});
   urgent_ = l;
+  if (!worker_.joinable()) Pump();  // no worker to take it: make it now
 }
 
 void MixerBackend::Play(uint32_t voice, Mix_Chunk* chunk, bool loop, float gain) {

@@ -6,6 +6,8 @@
 // backend, so making the sounds never holds up a frame. A voice started
 // before its clip is made waits for that clip alone (the worker takes it
 // next) and starts as soon as it is made, at the latest on the next Pump.
+// Where there are no worker threads (the browser), Pump and StartVoice make
+// the clips on the caller's thread, a few a frame.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -57,6 +59,8 @@ class MixerBackend : public eng::AudioBackend {
   };
   // Makes the clip if nobody has claimed it yet.
   void Make(Loaded& l);
+  // Makes the urgent clip, else the next one not made; false once all are made.
+  bool MakeNext();
   void MakeAll();
   void Play(uint32_t voice, Mix_Chunk* chunk, bool loop, float gain);
   int ChannelOf(uint32_t voice) const;
@@ -67,6 +71,7 @@ class MixerBackend : public eng::AudioBackend {
   std::atomic<bool> stopping_{false};
   std::atomic<Loaded*> urgent_{nullptr};  // asked for before it was made: the worker's next
   std::vector<Waiting> waiting_;
+  size_t next_ = 0;  // clips before it are made or being made (MakeNext's, one caller at a time)
   std::thread worker_;
   // The voice each mixer channel was last started for; a channel that ran out
   // and was reused belongs to the newer voice, so stopping the old one is harmless.

@@ -15,6 +15,7 @@
 #endif
 
 #include "engine/ui/Sprite.h"
+#include "frontend/WorkerThreads.h"
 
 namespace fe {
 
@@ -22,6 +23,7 @@ namespace {
 
 // File suffix of each size step, smallest first (see assets/CMakeLists.txt).
 constexpr const char* kStepSuffix[TextureBank::kSteps] = {"@33", "@67", ""};
+constexpr float kStepZoom[TextureBank::kSteps] = {0.3334f, 0.6667f, 1.0f};  // as assets/ rasterises them
 
 bool IsOpaque(SDL_Surface* s) {
   if (!s->format->Amask) return true;
@@ -133,9 +135,12 @@ void TextureBank::Measure(int spriteId, Slot& slot) {
 }
 
 int TextureBank::StepFor(const Slot& slot, const PictureNeed& need, float canvasScale) const {
-  // The canvas size comes from the full step (else the largest there is).
+  // The canvas size comes from the full step, else from the largest there is at its zoom
+  // (the browser packs only the smaller steps).
   std::array<int, 2> full{0, 0};
-  for (int s = kSteps - 1; s >= 0 && full[0] == 0; --s) full = slot.stepSize[static_cast<size_t>(s)];
+  for (int s = kSteps - 1; s >= 0 && full[0] == 0; --s)
+    for (size_t i = 0; i < 2; ++i)
+      full[i] = static_cast<int>(std::lround(static_cast<float>(slot.stepSize[static_cast<size_t>(s)][i]) / kStepZoom[s]));
   if (full[0] == 0) return -1;
   const bool scaled = need.canvasScaled || (need.w == 0 && need.h == 0);
   const int sw = static_cast<int>(std::ceil(static_cast<float>(full[0]) * canvasScale));
@@ -211,19 +216,17 @@ int TextureBank::BeginPlan(const std::vector<PictureNeed>& needs, float canvasSc
   const int decoding = static_cast<int>(plan->jobs.size());
   if (decoding == 0) return 0;
   // Decoding needs no renderer: spread it over a few cores; uploading is the renderer's, in FinishPlan.
+  // Without worker threads FinishPlan decodes each picture just before uploading it.
+  const size_t workers =
+      kWorkerThreads ? std::min<size_t>(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8), plan->jobs.size()) : 0;
   PendingPlan* p = plan.get();
-  auto decodeAll = [p] {
-    for (size_t i = p->next++; i < p->jobs.size(); i = p->next++) {
-      p->jobs[i].decoded = Decode(p->jobs[i].path);
-      p->jobs[i].done = true;
-    }
-  };
-#ifdef __EMSCRIPTEN__
-  decodeAll();  // the browser build has no threads: the pictures decode here, then upload over the turns
-#else
-  const size_t workers = std::min<size_t>(std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8), plan->jobs.size());
-  for (size_t w = 0; w < workers; ++w) p->workers.emplace_back(decodeAll);
-#endif
+  for (size_t w = 0; w < workers; ++w)
+    p->workers.emplace_back([p] {
+      for (size_t i = p->next++; i < p->jobs.size(); i = p->next++) {
+        p->jobs[i].decoded = Decode(p->jobs[i].path);
+        p->jobs[i].done = true;
+      }
+    });
   pending_ = std::move(plan);
   return decoding;
 }
@@ -237,7 +240,12 @@ bool TextureBank::FinishPlan(double budgetSeconds) {
     PendingPlan::Job& job = p.jobs[p.uploaded];
     const bool overBudget =
         budgetSeconds >= 0 && static_cast<double>(SDL_GetPerformanceCounter() - start) / perSecond >= budgetSeconds;
-    if (overBudget || (budgetSeconds >= 0 && !job.done)) return false;
+    if (overBudget) return false;
+    if (p.workers.empty() && !job.done) {
+      job.decoded = Decode(job.path);
+      job.done = true;
+    }
+    if (budgetSeconds >= 0 && !job.done) return false;
     while (!job.done) std::this_thread::yield();  // no budget: wait for the workers
     Slot& slot = bySprite_[static_cast<size_t>(job.id)];
     slot.picture = Upload(renderer_, job.path, std::move(job.decoded));

@@ -3,6 +3,7 @@
 // mixer as the desktop window, with the browser driving the frame loop and
 // the page (frontend/web/site) providing the canvas, storage and sound unlock.
 #include <string>
+#include <vector>
 
 #include "frontend/Run.h"
 
@@ -12,6 +13,10 @@ namespace fe::web {
 
 // The page's URL query ("?scene=...", "" when none).
 std::string PageQuery();
+
+// navigator.languages, most wanted first, as locale names ("pt_BR"): the game's
+// system locales in a page.
+std::vector<std::string> BrowserLocales();
 
 // The folder the page mounted the browser's persistent storage on; empty, with
 // the reason in `problem`, when the page could not (settings then stay in memory).

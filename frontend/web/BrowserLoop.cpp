@@ -28,6 +28,7 @@ namespace fe::web {
 namespace {
 
 constexpr double kMaxFrameDt = 0.1;
+constexpr double kUploadBudget = 0.008;  // seconds of picture decoding and uploading a frame
 
 struct Page {
   Page(eng::World& w, const Run& r) : world(w), run(r) {}
@@ -100,14 +101,26 @@ void Frame(void* arg) {
     eng::PointerInput in;
     if (p.pointer.Map(e, p.cssW, p.cssH, in)) p.world.QueuePointer(in);
   }
+  // With no threads to decode on, a scene that just came in waits (no tick, the
+  // last frame stays) while its pictures come in a few milliseconds a frame.
+  const eng::Screen screen{p.outW, p.outH};
+  if (!p.drawer->PicturesReady(p.world, screen, kUploadBudget)) {
+    p.last = emscripten_get_now();
+    return;
+  }
   const double real = p.last > 0 ? (start - p.last) / 1000 : 1.0 / 60;
   p.last = start;
   p.world.Tick(p.run.fixedDt ? *p.run.fixedDt : std::min(real, kMaxFrameDt));
-  p.drawer->Draw(p.world, eng::Screen{p.outW, p.outH});
-  SDL_RenderPresent(p.renderer);
+  if (p.sound) p.sound->Pump();
+  // A tick that loaded a scene draws nothing until that scene's pictures are in.
+  const bool drew = p.drawer->PicturesReady(p.world, screen, kUploadBudget);
+  if (drew) {
+    p.drawer->Draw(p.world, screen);
+    SDL_RenderPresent(p.renderer);
+  }
   FlushChangedSettings(p);
   page::FrameWorked(emscripten_get_now() - start);
-  if (!p.firstShown) {
+  if (drew && !p.firstShown) {
     p.firstShown = true;
     page::FirstFrameShown();
     // Making every clip takes a while; the browser holds sound back until the

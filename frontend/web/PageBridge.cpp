@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <string>
+#include <vector>
 
 #include "frontend/web/Browser.h"
 
@@ -18,6 +19,7 @@ EM_JS(void, ls_first_frame, (), { Module.ls.firstFrame(); });
 EM_JS(void, ls_frame_worked, (double ms), { Module.ls.frameWorked(ms); });
 EM_JS(void, ls_game_ended, (int code), { Module.ls.gameEnded(code); });
 EM_JS(char*, ls_page_query, (), { return allocateUTF8(location.search || ""); });
+EM_JS(char*, ls_languages, (), { return allocateUTF8((navigator.languages || [navigator.language || ""]).join("\n")); });
 EM_JS(char*, ls_storage_problem, (), { return allocateUTF8(Module.ls.storageProblem || ""); });
 
 namespace fe::web {
@@ -31,6 +33,21 @@ std::string Taken(char* s) {
 }  // namespace
 
 std::string PageQuery() { return Taken(ls_page_query()); }
+
+std::vector<std::string> BrowserLocales() {
+  // The browser's tags ("pt-BR") written the way locale variables are ("pt_BR").
+  std::vector<std::string> out;
+  std::string tag;
+  for (char c : Taken(ls_languages()) + "\n") {
+    if (c != '\n') {
+      tag += c == '-' ? '_' : c;
+    } else if (!tag.empty()) {
+      out.push_back(std::move(tag));
+      tag.clear();
+    }
+  }
+  return out;
+}
 
 std::string StorageDir(std::string& problem) {
   problem = Taken(ls_storage_problem());

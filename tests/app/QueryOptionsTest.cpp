@@ -8,7 +8,7 @@ namespace {
 
 TEST(QueryOptions, GoodValuesMeanWhatTheCommandLineMeans) {
   std::vector<std::string> errors;
-  const Options o = OptionsFromQuery("?scene=HandScene&seed=42&ads=off&autoplay=hand&fixed-dt=0.05", errors);
+  const Options o = OptionsFromQuery("?scene=HandScene&seed=42&ads=off&autoplay=hand&fixed-dt=0.05&lang=pt_BR", errors);
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(o.scene, "HandScene");
   EXPECT_EQ(o.seed, 42u);
@@ -16,6 +16,7 @@ TEST(QueryOptions, GoodValuesMeanWhatTheCommandLineMeans) {
   EXPECT_EQ(o.autoplay, "hand");
   EXPECT_TRUE(o.fixedDtGiven);
   EXPECT_DOUBLE_EQ(o.fixedDt, 0.05);
+  EXPECT_EQ(o.lang, "pt_BR");
 }
 
 TEST(QueryOptions, EachBadValueIsOneLineAndKeepsItsDefault) {

@@ -2,7 +2,7 @@
 // pixels per CSS px, touch, mobile), a tablet (1280x800) and an upright phone:
 // first frame drawn, the hand route by autoplay, a real touch drag, settings
 // kept over a reload, a reload without network, a new build replacing the
-// offline copy, a bad query value.
+// offline copy, a bad query value, the language from the query and the browser.
 //   node browser-checks.mjs SITE_DIR [SHOTS_DIR]
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -239,11 +239,54 @@ async function portrait(browser) {
   }
 }
 
+// The share of pixels that differ between two shots in the banner at the top
+// (the scene's title), where only the language changes what is drawn.
+function titleDifference(a, b) {
+  let differ = 0, all = 0;
+  for (let y = Math.floor(a.height * 0.04); y < a.height * 0.2; y += 2)
+    for (let x = Math.floor(a.width * 0.35); x < a.width * 0.65; x += 2) {
+      const p = a.pixel(x, y), q = b.pixel(x, y);
+      all++;
+      if (Math.abs(p[0] - q[0]) + Math.abs(p[1] - q[1]) + Math.abs(p[2] - q[2]) > 48) differ++;
+    }
+  return differ / all;
+}
+
+async function languages(browser) {
+  const server = await startServer(site);
+  const title = async (query, locale) => {
+    const g = await GamePage.open(browser, 'phone', server.url, { locale });
+    try {
+      await g.load('?scene=SelectionScene&ads=off' + query);
+      await sleep(1500);
+      return { png: await shot(g, `lang-${locale}${query.replace(/[^a-z]/g, '-')}.png`), errors: g.errors() };
+    } finally {
+      await g.context.close();
+    }
+  };
+  try {
+    await check('languages: ?lang=ru and a Russian browser show Russian, an unknown code one error line', async () => {
+      const english = await title('', 'en-US');
+      const byQuery = await title('&lang=ru', 'en-US');
+      const byBrowser = await title('', 'ru-RU');
+      const unknown = await title('&lang=xx', 'en-US');
+      expect([english, byQuery, byBrowser].every((t) => t.errors.length === 0), 'error lines: ' + JSON.stringify([english.errors, byQuery.errors, byBrowser.errors]));
+      expect(titleDifference(english.png, byQuery.png) > 0.02, '?lang=ru drew the English title');
+      expect(titleDifference(byQuery.png, byBrowser.png) < 0.005, 'navigator.languages ru-RU did not draw what ?lang=ru drew');
+      expect(unknown.errors.length === 1 && /xx/.test(unknown.errors[0]), 'error lines: ' + JSON.stringify(unknown.errors));
+      expect(titleDifference(english.png, unknown.png) < 0.005, 'an unknown code did not fall back to English');
+    });
+  } finally {
+    await server.stop();
+  }
+}
+
 const browser = await launch();
 try {
   await landscape(browser, 'phone');
   await landscape(browser, 'tablet');
   await portrait(browser);
+  await languages(browser);
 } finally {
   await browser.close();
 }

@@ -62,8 +62,8 @@ export class GamePage {
     page.on('pageerror', (e) => this.console.push({ type: 'error', text: 'page error: ' + e.message }));
   }
 
-  static async open(browser, profile, base) {
-    const context = await browser.newContext(PROFILES[profile]);
+  static async open(browser, profile, base, contextOptions = {}) {
+    const context = await browser.newContext({ ...PROFILES[profile], ...contextOptions });
     const page = await context.newPage();
     const g = new GamePage(context, page, base);
     g.cdp = await context.newCDPSession(page);
