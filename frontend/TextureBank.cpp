@@ -23,7 +23,7 @@ namespace {
 
 // File suffix of each size step, smallest first (see assets/CMakeLists.txt).
 constexpr const char* kStepSuffix[TextureBank::kSteps] = {"@33", "@67", ""};
-constexpr float kStepZoom[TextureBank::kSteps] = {0.3334f, 0.6667f, 1.0f};  // as assets/ rasterises them
+constexpr float kStepZoom[TextureBank::kSteps] = {LS_ART_ZOOM_33, LS_ART_ZOOM_67, 1.0f};  // set by assets/
 
 bool IsOpaque(SDL_Surface* s) {
   if (!s->format->Amask) return true;
